@@ -1,0 +1,36 @@
+# The two commands that matter: `make run` (play) and `make test` (the whole suite).
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TEST := build/test
+ARGS ?=
+
+.PHONY: setup release run demo test bench clean
+
+setup:
+	@./scripts/setup
+
+release: setup
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE) -j$(JOBS) --target hideout
+
+run: release
+	./$(RELEASE)/app/hideout $(ARGS)
+
+# Plays every level headless with the bot, from a fresh data folder: for machines without a display.
+demo: release
+	@rm -rf build/demo-data
+	./$(RELEASE)/app/hideout --headless --data-dir build/demo-data --autoplay all
+
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer: the suite runs under both.
+test: setup
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST) -j$(JOBS)
+	@cd $(TEST) && ctest -j$(JOBS) --output-on-failure --timeout 600
+
+bench: setup
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE) -j$(JOBS) --target hideout_bench
+	./$(RELEASE)/bench/hideout_bench --benchmark_out=build/bench.json --benchmark_out_format=json
+
+clean:
+	rm -rf build

@@ -1,0 +1,2 @@
+#include "engine/scene/World.h"
+int main() { return 0; }

@@ -1,0 +1,17 @@
+#include "engine/device/Application.h"
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+std::string Application::version() { return HIDEOUT_VERSION; }
+
+bool Application::isEditor() { return World::Current().options().developerMode; }
+
+const std::string& Application::persistentDataPath() { return World::Current().dataDir(); }
+
+const std::string& Application::contentPath() { return World::Current().contentDir(); }
+
+void Application::Quit() { World::Current().quitRequested = true; }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Behaviour;
+
+/// Owns the running routines and resumes each at the point of the frame its wait names.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineId Start(Behaviour& owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopAll(const Behaviour& owner);
+    bool IsRunning(RoutineId id) const;
+    size_t Count() const;
+
+    /// The frame phases: after each physics step, after Update (frames and seconds), and after
+    /// rendering. Each resumes only routines whose wait began before the phase started.
+    void ResumeFixedStep();
+    void ResumeFrame();
+    void ResumeEndOfFrame();
+    /// Called when a frame begins: the frame number and game time that waits are measured in.
+    void BeginFrame(uint64_t frame, double time);
+
+    /// For awaiting a routine inside another: starts it on the running routine's owner.
+    bool StartChildOfRunning(Routine::Handle child, Routine::Handle parent);
+
+private:
+    struct Entry {
+        RoutineId id = 0;
+        Routine::Handle handle;
+        Ref<Behaviour> owner;
+        uint64_t waitSerial = 0;
+        uint64_t waitFrame = 0;
+        double wakeTime = 0.0;
+        bool stopRequested = false;
+        bool done = false;
+    };
+
+    void Step(Entry& entry);  // resumes once and records the next wait
+    void Finish(Entry& entry);
+    bool IsOnStack(const Entry& entry) const;
+    void RequestStop(Entry& entry);
+    void Resume(WaitKind kind);
+    void Compact();
+    Entry* Find(RoutineId id);
+    const Entry* Find(RoutineId id) const;
+
+    // Pointers stay put while new routines are appended during a phase.
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> stack_;  // routines being stepped, innermost last
+    RoutineId nextId_ = 1;
+    uint64_t serial_ = 1;
+    int iterating_ = 0;
+    double now_ = 0.0;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

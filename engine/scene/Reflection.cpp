@@ -1,0 +1,153 @@
+#include "engine/scene/Reflection.h"
+
+#include <algorithm>
+#include <typeindex>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+std::unordered_map<std::string, const TypeInfo*>& ByName() {
+    static std::unordered_map<std::string, const TypeInfo*> types;
+    return types;
+}
+
+std::unordered_map<std::type_index, const TypeInfo*>& ByCppType() {
+    static std::unordered_map<std::type_index, const TypeInfo*> types;
+    return types;
+}
+
+float Number(const Json& j) {
+    if (!j.is_number()) throw FieldError("expected a number, found " + j.dump());
+    return j.get<float>();
+}
+
+template <int N>
+void ReadFloats(float* out, const Json& j, int minimum) {
+    if (!j.is_array() || int(j.size()) < minimum || int(j.size()) > N)
+        throw FieldError("expected a list of " + std::to_string(minimum == N ? N : minimum) +
+                         (minimum == N ? "" : " to " + std::to_string(N)) + " numbers, found " + j.dump());
+    for (size_t i = 0; i < j.size(); ++i) out[i] = Number(j[i]);
+}
+
+}  // namespace
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const FieldInfo& f : t->fields)
+            if (f.name == field) return &f;
+    return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operation) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const OperationInfo& o : t->operations)
+            if (o.name == operation) return &o;
+    return nullptr;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
+void TypeInfo::ReadFields(void* target, const Json& object, LoadContext& ctx,
+                          const std::vector<std::string>& ignoredKeys) const {
+    if (!object.is_object()) throw FieldError("expected an object of fields, found " + object.dump());
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(ignoredKeys.begin(), ignoredKeys.end(), key) != ignoredKeys.end()) continue;
+        const FieldInfo* f = FindField(key);
+        if (!f) throw FieldError("field '" + key + "': " + name + " has no such field");
+        try {
+            f->read(target, value, ctx);
+        } catch (const FieldError& e) {
+            throw FieldError("field '" + key + "': " + e.what());
+        }
+    }
+}
+
+void TypeInfo::CopyFields(void* target, const void* source, const CloneContext& ctx) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const FieldInfo& f : t->fields) f.copy(target, source, ctx);
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    auto it = ByName().find(std::string(name));
+    return it == ByName().end() ? nullptr : it->second;
+}
+
+void TypeRegistry::Add(const TypeInfo& info) { ByName()[info.name] = &info; }
+
+const TypeInfo* TypeRegistry::ForCppType(const std::type_info& type) {
+    auto it = ByCppType().find(std::type_index(type));
+    return it == ByCppType().end() ? nullptr : it->second;
+}
+
+void TypeRegistry::AddCppType(const std::type_info& type, const TypeInfo& info) {
+    ByCppType()[std::type_index(type)] = &info;
+}
+
+namespace json_access {
+bool IsNull(const Json& j) { return j.is_null(); }
+bool IsArray(const Json& j) { return j.is_array(); }
+size_t Size(const Json& j) { return j.size(); }
+const Json& At(const Json& j, size_t index) { return j.at(index); }
+std::string String(const Json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+}  // namespace json_access
+
+void ReadValue(int& v, const Json& j, LoadContext&) {
+    if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + j.dump());
+    const auto wide = j.get<long long>();
+    if (wide < INT32_MIN || wide > INT32_MAX) throw FieldError("number out of range: " + j.dump());
+    v = int(wide);
+}
+void ReadValue(float& v, const Json& j, LoadContext&) { v = Number(j); }
+void ReadValue(double& v, const Json& j, LoadContext&) {
+    if (!j.is_number()) throw FieldError("expected a number, found " + j.dump());
+    v = j.get<double>();
+}
+void ReadValue(bool& v, const Json& j, LoadContext&) {
+    if (!j.is_boolean()) throw FieldError("expected true or false, found " + j.dump());
+    v = j.get<bool>();
+}
+void ReadValue(std::string& v, const Json& j, LoadContext&) {
+    if (!j.is_string()) throw FieldError("expected a text, found " + j.dump());
+    v = j.get<std::string>();
+}
+void ReadValue(glm::vec2& v, const Json& j, LoadContext&) { ReadFloats<2>(&v.x, j, 2); }
+void ReadValue(glm::vec3& v, const Json& j, LoadContext&) { ReadFloats<3>(&v.x, j, 3); }
+void ReadValue(glm::vec4& v, const Json& j, LoadContext&) {
+    glm::vec4 c(1.0f);
+    ReadFloats<4>(&c.x, j, 3);
+    v = c;
+}
+void ReadValue(glm::quat& v, const Json& j, LoadContext&) {
+    glm::vec3 e;
+    ReadFloats<3>(&e.x, j, 3);
+    v = EulerToQuat(e);
+}
+
+Object* ReadReferenceTarget(const Json& j, LoadContext& ctx) {
+    if (j.is_null()) return nullptr;
+    if (!j.is_string()) throw FieldError("expected the \"@id\" of an object, found " + j.dump());
+    Object* o = ctx.ResolveId(j.get<std::string>());
+    if (!o) throw FieldError("no object or component has \"@id\": \"" + j.get<std::string>() + "\"");
+    return o;
+}
+
+SceneObject* AsSceneObject(Object* o) {
+    if (auto* so = dynamic_cast<SceneObject*>(o)) return so;
+    if (auto* b = dynamic_cast<Behaviour*>(o)) return &b->gameObject();
+    return nullptr;
+}
+
+Behaviour* FindComponentByType(SceneObject& o, const std::type_info&, bool (*matches)(Behaviour*)) {
+    for (const auto& c : o.components())
+        if (matches(c.get())) return c.get();
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/scene/SceneManager.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+SceneManager::SceneManager(World& world) : world_(world) {
+    const std::string file = world.contentDir() + "/scenes.json";
+    std::ifstream in(file);
+    if (!in) return;  // a world without a scene list (tests build scenes by hand)
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    auto scenes = list.is_object() ? list.find("scenes") : list.end();
+    if (list.is_discarded() || !list.is_object() || scenes == list.end() || !scenes->is_array()) {
+        LogError(file + ": field 'scenes': expected a list of scene files");
+        return;
+    }
+    for (const auto& s : *scenes) {
+        if (!s.is_string()) {
+            LogError(file + ": field 'scenes': entry " + s.dump() + " is not a file name");
+            scenes_.clear();
+            return;
+        }
+        scenes_.push_back(world.contentDir() + "/" + s.get<std::string>());
+    }
+}
+
+bool SceneManager::Replace(const std::string& file, int index) {
+    // Build first: a bad file leaves the current scene as it is. Then the old objects leave and
+    // the new ones wake.
+    SceneLoader loader(world_);
+    if (!loader.BuildSceneFile(file)) return false;
+    world_.UnloadSceneObjects();
+    active_ = index;
+    world_.CommitBuild();
+    return true;
+}
+
+bool SceneManager::LoadNow(int index) {
+    if (index < 0 || index >= sceneCount()) {
+        LogError("LoadScene: no scene at index " + std::to_string(index) + " (the build has " +
+                 std::to_string(sceneCount()) + ")");
+        return false;
+    }
+    return Replace(scenes_[size_t(index)], index);
+}
+
+bool SceneManager::LoadFileNow(const std::string& file) { return Replace(file, -1); }
+
+void SceneManager::RequestLoad(int index) {
+    pending_ = index;
+    pendingNotBefore_ = world_.CurrentFrame();
+    pendingOperation_.reset();
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::RequestLoadAsync(int index) {
+    pending_ = index;
+    pendingNotBefore_ = world_.CurrentFrame() + 1;
+    pendingOperation_ = std::make_shared<AsyncOperation>();
+    return pendingOperation_;
+}
+
+void SceneManager::ProcessPendingLoad() {
+    if (pending_ < 0 || Time::frameCount < pendingNotBefore_) return;
+    const int index = pending_;
+    auto operation = std::move(pendingOperation_);
+    pending_ = -1;
+    LoadNow(index);
+    if (operation) {
+        operation->isDone = true;
+        operation->progress = 1.0f;
+    }
+}
+
+void LoadScene(int index) { World::Current().Scenes().RequestLoad(index); }
+std::shared_ptr<AsyncOperation> LoadSceneAsync(int index) { return World::Current().Scenes().RequestLoadAsync(index); }
+int ActiveSceneIndex() { return World::Current().Scenes().activeSceneIndex(); }
+int SceneCount() { return World::Current().Scenes().sceneCount(); }
+
+}  // namespace engine

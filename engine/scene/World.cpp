@@ -1,0 +1,373 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <unordered_set>
+
+#include "engine/input/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/ResourceCache.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+
+std::vector<std::function<void()>>& StaticResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+std::multimap<int, SubsystemFactory>& SubsystemFactories() {
+    static std::multimap<int, SubsystemFactory> factories;
+    return factories;
+}
+
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr float kMaxFrameTime = 0.1f;
+
+std::string MakeTempDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hideout-data-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
+
+bool RegisterSubsystem(int order, SubsystemFactory factory) {
+    SubsystemFactories().emplace(order, std::move(factory));
+    return true;
+}
+
+void World::AddStaticReset(std::function<void()> reset) { StaticResets().push_back(std::move(reset)); }
+
+World::World(WorldOptions options) : options_(std::move(options)) {
+    current = this;
+    if (options_.contentDir.empty()) {
+        const char* env = std::getenv("HIDEOUT_CONTENT_DIR");
+        options_.contentDir = env && *env ? env : HIDEOUT_CONTENT_DIR;
+    }
+    if (options_.dataDir.empty()) {
+        options_.dataDir = MakeTempDataDir();
+        ownsDataDir_ = true;
+    }
+    Screen::width = options_.screenWidth;
+    Screen::height = options_.screenHeight;
+    Time::deltaTime = 0.0f;
+    Time::time = 0.0;
+    Time::frameCount = 0;
+    Time::inFixedTimeStep = false;
+    for (auto& reset : StaticResets()) reset();
+    prefs_ = std::make_unique<PrefStore>(PrefsPathIn(options_.dataDir));
+    resources_ = std::make_unique<ResourceCache>(options_.contentDir);
+    scenes_ = std::make_unique<SceneManager>(*this);
+    for (auto& [order, factory] : SubsystemFactories()) {
+        auto s = factory(*this);
+        Subsystem& ref = *s;
+        subsystemsByType_[std::type_index(typeid(ref))] = s.get();
+        subsystems_.push_back(std::move(s));
+    }
+}
+
+World::~World() {
+    current = this;
+    // Everything goes, kept objects too, with the usual callbacks, before the services.
+    for (auto& o : objects_) o->keep_ = false;
+    UnloadSceneObjects();
+    subsystems_.clear();
+    subsystemsByType_.clear();
+    scenes_.reset();
+    resources_.reset();
+    prefs_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(options_.dataDir, ec);
+    }
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) {
+        LogError("no World is running");
+        std::abort();
+    }
+    return *current;
+}
+
+bool World::Exists() { return current != nullptr; }
+
+SceneObject* World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<SceneObject>(std::move(name));
+    SceneObject* o = owned.get();
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        o->transform().parent_ = parent;
+        parent->children_.push_back(&o->transform());
+    }
+    if (!builds_.empty()) {
+        builds_.back().push_back(o);
+    } else {
+        o->live_ = true;
+        o->RefreshActive();
+    }
+    return o;
+}
+
+void World::OnComponentAttached(Behaviour& c) {
+    behaviours_.push_back(&c);
+    SceneObject& o = c.gameObject();
+    if (!o.live_ || !o.activeInHierarchy_) return;
+    c.awoken_ = true;
+    c.Awake();
+    if (c.enabled_ && !c.enableCalled_ && o.activeInHierarchy_ && !c.destroyPending_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void World::BeginBuild() { builds_.emplace_back(); }
+
+void World::CommitBuild() {
+    std::vector<SceneObject*> built = std::move(builds_.back());
+    builds_.pop_back();
+    const std::unordered_set<SceneObject*> members(built.begin(), built.end());
+    for (SceneObject* o : built) o->live_ = true;
+    for (SceneObject* o : built) {
+        const Transform* p = o->transform().parent();
+        if (!p || !members.count(&p->gameObject())) o->RefreshActive();  // a root of what was built
+    }
+}
+
+void World::AbortBuild() {
+    std::vector<SceneObject*> built = std::move(builds_.back());
+    builds_.pop_back();
+    // Never started: no callbacks, just unlink and free.
+    for (SceneObject* o : built) {
+        o->transform().Detach();
+        for (auto& c : o->components_) c->destroyPending_ = true;
+        o->destroyPending_ = true;
+    }
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyPending_ && !b->owner_->live_; });
+    std::erase_if(objects_, [](const auto& o) { return o->destroyPending_ && !o->live_; });
+}
+
+void World::Destroy(SceneObject* object) {
+    if (!object || object->destroyPending_) return;
+    std::vector<SceneObject*> stack{object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->destroyPending_ = true;
+        for (Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
+    }
+    destroyQueue_.push_back(object);
+}
+
+void World::Destroy(Behaviour* component) {
+    if (!component || component->destroyPending_) return;
+    component->destroyPending_ = true;
+    componentDestroyQueue_.push_back(component);
+}
+
+void World::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    object->transform().SetParent(nullptr, true);
+    object->keep_ = true;
+}
+
+SceneObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->name == name) return o.get();
+    return nullptr;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+bool World::Visible(const Behaviour& b, bool includeInactive) {
+    return b.owner_->live_ && (includeInactive || b.owner_->activeInHierarchy_);
+}
+
+void World::DestroyNow(Behaviour& c) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    routines_.StopAll(c);
+    invoker_.Cancel(c);
+}
+
+void World::DestroyNow(SceneObject& root) {
+    std::vector<SceneObject*> subtree;
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        subtree.push_back(o);
+        for (auto it = o->transform().children().rbegin(); it != o->transform().children().rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
+    }
+    for (SceneObject* o : subtree) {
+        o->destroyPending_ = true;
+        for (auto& c : o->components_) {
+            c->destroyPending_ = true;
+            DestroyNow(*c);
+        }
+        o->activeInHierarchy_ = false;
+    }
+    root.transform().Detach();
+    needsCompaction_ = true;
+}
+
+void World::FlushDestroyed() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Behaviour* c : components) {
+            DestroyNow(*c);
+            needsCompaction_ = true;
+        }
+        auto roots = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (SceneObject* o : roots) DestroyNow(*o);
+    }
+    if (!needsCompaction_) return;
+    needsCompaction_ = false;
+    // One pass over each list, whatever was destroyed this frame.
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyPending_; });
+    for (auto& o : objects_)
+        if (!o->destroyPending_)
+            std::erase_if(o->components_, [](const auto& c) { return c->destroyPending_; });
+    std::erase_if(objects_, [](const auto& o) { return o->destroyPending_; });
+}
+
+void World::UnloadSceneObjects() {
+    for (const auto& o : objects_)
+        if (o->live_ && !o->keep_ && !o->transform().parent()) Destroy(o.get());
+    FlushDestroyed();
+}
+
+SceneObject* World::Instantiate(const Template& tmpl, Transform* parent) {
+    return SceneLoader(*this).Instantiate(tmpl, parent);
+}
+
+void World::RunFixedSteps(float frameDt) {
+    fixedAccumulator_ += frameDt;
+    const float fixedDt = Time::fixedDeltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= fixedDt) {
+        if (steps == kMaxFixedStepsPerFrame) {  // falling behind: drop time rather than spiral
+            fixedAccumulator_ = 0.0;
+            break;
+        }
+        fixedAccumulator_ -= fixedDt;
+        ++steps;
+        Time::inFixedTimeStep = true;
+        Time::deltaTime = fixedDt;
+        const size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->enableCalled_ && b->started_ && b->wantsFixedUpdate_) b->FixedUpdate();
+        }
+        for (auto& s : subsystems_) s->FixedStep(fixedDt);
+        routines_.ResumeFixedStep();
+        Time::inFixedTimeStep = false;
+        Time::deltaTime = frameDt;
+    }
+}
+
+uint64_t World::CurrentFrame() const { return inFrame_ ? Time::frameCount : Time::frameCount + 1; }
+
+void World::Frame(float dt) {
+    current = this;
+    inFrame_ = true;
+    float frameDt = dt;
+    if (frameDt < 0.0f) {
+        if (options_.fixedFrameTime > 0.0f) {
+            frameDt = options_.fixedFrameTime;
+        } else {
+            const double now = Time::realtimeSinceStartup();
+            frameDt = lastWallClock_ < 0.0 ? 1.0f / 60.0f : float(now - lastWallClock_);
+            lastWallClock_ = now;
+        }
+    }
+    frameDt = std::clamp(frameDt, 0.0f, kMaxFrameTime);
+
+    // 1. input and time
+    ++Time::frameCount;
+    for (auto& s : subsystems_) s->BeginFrame();
+    Time::time += frameDt;
+    Time::deltaTime = frameDt;
+    routines_.BeginFrame(Time::frameCount, Time::time);
+
+    // 2. physics steps
+    RunFixedSteps(frameDt);
+
+    // 3. Start, then Update; behaviours added meanwhile wait for the next frame
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->enableCalled_ && !b->started_) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->enableCalled_ && b->started_ && b->wantsUpdate_) b->Update();
+    }
+
+    // 4. routines waiting a frame or seconds, then due by-name calls
+    routines_.ResumeFrame();
+    invoker_.RunDue(Time::time);
+
+    // 5. LateUpdate
+    const size_t m = behaviours_.size();
+    for (size_t i = 0; i < m; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->enableCalled_ && b->started_ && b->wantsLateUpdate_) b->LateUpdate();
+    }
+
+    // 6. render, 7. end of frame
+    for (auto& s : subsystems_) s->Render();
+    routines_.ResumeEndOfFrame();
+
+    // 8. destruction, scene change, commit
+    FlushDestroyed();
+    scenes_->ProcessPendingLoad();
+    for (auto& s : subsystems_) s->EndFrame();
+    prefs_->Commit();
+    inFrame_ = false;
+}
+
+void World::RunFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested; ++i) Frame();
+}
+
+void World::RunSeconds(float seconds) {
+    const double end = Time::time + double(seconds) - 1e-6;
+    while (Time::time < end && !quitRequested) Frame();
+}
+
+bool World::RunUntil(const std::function<bool()>& done, float limitSeconds) {
+    const double end = Time::time + double(limitSeconds);
+    while (!done()) {
+        if (Time::time >= end || quitRequested) return false;
+        Frame();
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/scene/Recorder.h"
+#include "engine/scene/ResourceCache.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+using engine::Routine;
+using engine::World;
+
+namespace {
+
+// Notes the frame phase a routine resumes in: 'U' after Update, 'L' after LateUpdate.
+struct PhaseProbe : engine::Behaviour {
+    char phase = '-';
+    std::vector<std::string> seen;
+    void Update() override { phase = 'U'; }
+    void LateUpdate() override { phase = 'L'; }
+    void FixedUpdate() override { phase = 'F'; }
+    void Mark(const std::string& what) {
+        seen.push_back(what + "@" + std::to_string(engine::Time::frameCount) + phase);
+    }
+    Routine Waits() {
+        Mark("start");
+        co_await engine::NextFrame{};
+        Mark("next");
+        co_await engine::EndOfFrame{};
+        Mark("end");
+        co_await engine::NextFixedStep{};
+        Mark("fixed");
+        co_await engine::WaitSeconds{0.1f};
+        Mark("seconds");
+    }
+};
+
+class Routines : public testing::Test {
+protected:
+    World world;
+    PhaseProbe* probe = world.CreateObject("p")->AddComponent<PhaseProbe>();
+};
+
+TEST_F(Routines, EachWaitResumesAtItsPointOfTheFrame) {
+    world.Frame();  // frame 1
+    probe->StartRoutine(probe->Waits());
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"start@1L"})) << "runs at once to its first wait";
+    world.RunFrames(12);
+    ASSERT_EQ(probe->seen.size(), 5u);
+    EXPECT_EQ(probe->seen[1], "next@2U") << "after the next frame's Update";
+    EXPECT_EQ(probe->seen[2], "end@2L") << "after rendering, same frame";
+    EXPECT_EQ(probe->seen[3].substr(0, 8), "fixed@3F") << "after a physics step";
+    // 0.1 s of game time after frame 3 (t = 0.05): the first frame at or past t = 0.15
+    EXPECT_EQ(probe->seen[4], "seconds@9U");
+}
+
+TEST_F(Routines, StopOnDeactivationAndDestructionButNotOnDisable) {
+    auto* r = world.CreateObject("r")->AddComponent<test::Recorder>();
+    r->StartRoutine(r->Counting());
+    EXPECT_EQ(r->hits, 1);
+    r->SetEnabled(false);
+    world.RunFrames(3);
+    EXPECT_EQ(r->hits, 4) << "disabling the behaviour does not stop its routines";
+    r->gameObject().SetActive(false);
+    world.RunFrames(3);
+    EXPECT_EQ(r->hits, 4) << "deactivation stops them";
+    r->gameObject().SetActive(true);
+    world.RunFrames(3);
+    EXPECT_EQ(r->hits, 4) << "and they do not come back";
+    r->StartRoutine(r->Counting());
+    world.Destroy(&r->gameObject());
+    world.Frame();
+    EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
+TEST_F(Routines, RoutineOnAnotherOwnerOutlivesTheDefiningObject) {
+    auto* definer = world.CreateObject("bomb")->AddComponent<test::Recorder>();
+    auto* owner = world.CreateObject("handler")->AddComponent<test::Quiet>();
+    int steps = 0;
+    auto body = [](int& n) -> Routine {
+        for (int i = 0; i < 5; ++i) {
+            ++n;
+            co_await engine::NextFrame{};
+        }
+    };
+    owner->StartRoutine(body(steps));
+    world.Destroy(&definer->gameObject());
+    world.RunFrames(10);
+    EXPECT_EQ(steps, 5);
+}
+
+TEST_F(Routines, StopRoutineAndNestedRoutines) {
+    std::vector<int> order;
+    auto child = [](std::vector<int>& o) -> Routine {
+        o.push_back(1);
+        co_await engine::NextFrame{};
+        o.push_back(2);
+    };
+    auto parent = [&child](std::vector<int>& o) -> Routine {
+        o.push_back(0);
+        co_await child(o);
+        o.push_back(3);
+    };
+    probe->StartRoutine(parent(order));
+    world.RunFrames(3);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+
+    auto* r = world.CreateObject("r")->AddComponent<test::Recorder>();
+    auto id = r->StartRoutine(r->Counting());
+    r->StopRoutine(id);
+    world.RunFrames(3);
+    EXPECT_EQ(r->hits, 1);
+}
+
+TEST_F(Routines, ARoutineMayStopItself) {
+    auto body = [](PhaseProbe& p) -> Routine {
+        p.Mark("a");
+        co_await engine::NextFrame{};
+        p.StopAllRoutines();
+        co_await engine::NextFrame{};
+        p.Mark("never");
+    };
+    probe->StartRoutine(body(*probe));
+    world.RunFrames(4);
+    EXPECT_EQ(probe->seen.size(), 1u);
+    EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
+TEST_F(Routines, InvokeByNameAndCancel) {
+    auto* r = world.CreateObject("r")->AddComponent<test::Recorder>();
+    r->Invoke("Hit", 0.5f);
+    EXPECT_TRUE(r->IsInvoking("Hit"));
+    world.RunSeconds(0.45f);
+    EXPECT_EQ(r->hits, 0);
+    world.RunSeconds(0.1f);
+    EXPECT_EQ(r->hits, 1);
+    EXPECT_FALSE(r->IsInvoking("Hit"));
+
+    r->InvokeRepeating("Hit", 0.1f, 0.1f);
+    world.RunSeconds(0.55f);
+    EXPECT_EQ(r->hits, 1 + 5);
+    r->CancelInvoke();
+    world.RunSeconds(1.0f);
+    EXPECT_EQ(r->hits, 6);
+
+    r->Invoke("Counting", 0.0f);  // an operation returning a routine starts it
+    world.RunFrames(3);
+    EXPECT_GT(r->hits, 6);
+
+    r->Invoke("NoSuchOperation", 0.1f);
+    EXPECT_TRUE(engine::LogCapture::Contains("Invoke: Recorder has no operation NoSuchOperation"));
+}
+
+TEST_F(Routines, SendMessageReachesEveryBehaviourWithTheOperation) {
+    auto* o = world.CreateObject("o");
+    auto* a = o->AddComponent<test::Recorder>();
+    auto* b = o->AddComponent<test::Recorder>();
+    o->AddComponent<test::Quiet>();
+    o->SendMessage("TakeFloat", 2.5f);
+    EXPECT_EQ(a->lastFloat, 2.5f);
+    EXPECT_EQ(b->lastFloat, 2.5f);
+    o->SendMessage("TakeFloat", 3);  // an int argument converts
+    EXPECT_EQ(a->lastFloat, 3.0f);
+    engine::LogCapture::Clear();
+    o->SendMessage("Nobody");
+    EXPECT_TRUE(engine::LogCapture::Contains("SendMessage Nobody has no receiver on o"));
+}
+
+}  // namespace

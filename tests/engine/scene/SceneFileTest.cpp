@@ -1,0 +1,169 @@
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/scene/Recorder.h"
+#include "engine/scene/ResourceCache.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+
+using engine::LogCapture;
+using engine::World;
+using test::Quiet;
+using test::Recorder;
+
+namespace {
+
+engine::WorldOptions TestContent() {
+    engine::WorldOptions o;
+    o.contentDir = HIDEOUT_TEST_DATA "/content";
+    return o;
+}
+
+Recorder* RecorderLabelled(World& w, const std::string& label) {
+    for (Recorder* r : w.FindObjectsOfType<Recorder>(true))
+        if (r->label == label) return r;
+    return nullptr;
+}
+
+class SceneFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        test::Journal().clear();
+        LogCapture::Clear();
+    }
+    World world{TestContent()};
+};
+
+TEST_F(SceneFiles, LoadsObjectsFieldsReferencesAndTemplates) {
+    ASSERT_EQ(world.Scenes().sceneCount(), 3);
+    ASSERT_TRUE(world.Scenes().LoadNow(0));
+    EXPECT_EQ(world.Scenes().activeSceneIndex(), 0);
+    auto* room = world.Find("Room");
+    ASSERT_NE(room, nullptr);
+    EXPECT_NEAR(glm::distance(room->transform().position(), glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_NEAR(room->transform().localScale().x, 2.0f, 1e-6f);
+    auto* lamp = room->transform().Find("Lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_FALSE(lamp->gameObject().activeSelf());
+    EXPECT_EQ(lamp->gameObject().layer, 8);
+
+    auto* roomRec = RecorderLabelled(world, "room");
+    auto* lampRec = RecorderLabelled(world, "lamp");
+    ASSERT_TRUE(roomRec && lampRec);
+    EXPECT_EQ(roomRec->other.get(), &lamp->gameObject());
+    EXPECT_EQ(roomRec->peer.get(), lampRec) << "an object id fills a component reference with its component";
+    EXPECT_EQ(lampRec->peer.get(), roomRec);
+    ASSERT_EQ(roomRec->list.size(), 2u);
+    EXPECT_EQ(roomRec->list[1].get(), room);
+
+    auto* widget = room->transform().Find("Widget A");
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->gameObject().GetComponent<Quiet>()->value, 7) << "the instance overrides the template";
+    EXPECT_EQ(widget->gameObject().GetComponent<Recorder>()->other.get(), &widget->gameObject())
+        << "template ids resolve inside the template";
+    EXPECT_NE(widget->Find("Knob"), nullptr);
+    // Only the active objects woke.
+    EXPECT_NE(std::find(test::Journal().begin(), test::Journal().end(), "room.Awake"), test::Journal().end());
+    EXPECT_EQ(std::find(test::Journal().begin(), test::Journal().end(), "lamp.Awake"), test::Journal().end());
+}
+
+TEST_F(SceneFiles, KeptObjectsSurviveALoadAndTheRestIsDestroyed) {
+    ASSERT_TRUE(world.Scenes().LoadNow(0));
+    world.DontDestroyOnLoad(world.Find("Keeper"));
+    engine::Ref<engine::SceneObject> room = world.Find("Room");
+    engine::LoadScene(1);
+    EXPECT_TRUE(room) << "a load waits for the end of the frame";
+    world.Frame();
+    EXPECT_FALSE(room);
+    EXPECT_NE(world.Find("Keeper"), nullptr);
+    EXPECT_NE(world.Find("Second"), nullptr);
+    EXPECT_EQ(engine::ActiveSceneIndex(), 1);
+}
+
+TEST_F(SceneFiles, BackgroundLoadCompletesOnALaterFrame) {
+    ASSERT_TRUE(world.Scenes().LoadNow(0));
+    auto op = engine::LoadSceneAsync(1);
+    world.Frame();
+    EXPECT_FALSE(op->isDone);
+    EXPECT_NE(world.Find("Room"), nullptr);
+    world.Frame();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(world.Find("Room"), nullptr);
+    EXPECT_NE(world.Find("Second"), nullptr);
+}
+
+TEST_F(SceneFiles, ABrokenSceneNamesFileObjectAndFieldAndLoadsNothing) {
+    ASSERT_TRUE(world.Scenes().LoadNow(1));
+    const size_t before = world.objects().size();
+    EXPECT_FALSE(world.Scenes().LoadNow(2));
+    EXPECT_TRUE(LogCapture::Contains("broken.json: object 'Room/Table' component 'Quiet' field 'value': expected a whole number"))
+        << (LogCapture::Lines().empty() ? "" : LogCapture::Lines().back());
+    EXPECT_EQ(world.objects().size(), before) << "nothing of the broken scene stays";
+    EXPECT_EQ(world.Find("Fine"), nullptr);
+    EXPECT_NE(world.Find("Second"), nullptr) << "the current scene goes on";
+    EXPECT_EQ(world.Scenes().activeSceneIndex(), 1);
+}
+
+TEST_F(SceneFiles, MalformedInputsAreNamed) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{\"objects\": [ {\"name\": \"A\", ", "not valid JSON"},
+        {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Nope\"}]}]}", "object 'A' component 'Nope': no such component type"},
+        {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Recorder\", \"peer\": \"ghost\"}]}]}",
+         "object 'A' component 'Recorder' field 'peer': no object or component has \"@id\": \"ghost\""},
+        {"{\"objects\": [{\"name\": \"A\", \"colour\": 1}]}", "object 'A' field 'colour': unknown key"},
+        {"{\"objects\": [{\"name\": \"A\", \"position\": [1, 2]}]}", "object 'A' transform: expected a list of 3 numbers"},
+        {"{\"objects\": [{\"name\": \"A\", \"template\": \"Missing\"}]}", "object 'A' field 'template': no template \"Missing\""},
+        {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Recorder\", \"wings\": 2}]}]}",
+         "object 'A' component 'Recorder' field 'wings': Recorder has no such field"},
+    };
+    const std::string file = world.dataDir() + "/case.json";
+    for (const Case& c : cases) {
+        std::ofstream(file) << c.json;
+        LogCapture::Clear();
+        EXPECT_FALSE(world.Scenes().LoadFileNow(file)) << c.json;
+        EXPECT_TRUE(LogCapture::Contains(c.message))
+            << c.json << "\n got: " << (LogCapture::Lines().empty() ? "" : LogCapture::Lines().back());
+        EXPECT_TRUE(LogCapture::Contains("case.json")) << "the file is named";
+        EXPECT_TRUE(world.objects().empty());
+    }
+}
+
+TEST_F(SceneFiles, InstantiateRemapsReferencesInsideTheCopyAndKeepsOutsideOnes) {
+    auto* outside = world.CreateObject("outside");
+    auto* root = world.CreateObject("root");
+    auto* child = world.CreateObject("child", &root->transform());
+    auto* rr = root->AddComponent<Recorder>();
+    auto* cr = child->AddComponent<Recorder>();
+    rr->peer = cr;
+    rr->other = outside;
+    rr->list = {child, outside};
+    rr->hits = 42;
+    cr->peer = rr;
+    root->transform().SetPosition({5, 0, 0});
+
+    auto* copy = world.Instantiate(*root);
+    auto* copyRec = copy->GetComponent<Recorder>();
+    auto* copyChildRec = copy->transform().GetChild(0)->gameObject().GetComponent<Recorder>();
+    EXPECT_EQ(copy->name, "root");
+    EXPECT_EQ(copyRec->hits, 42);
+    EXPECT_EQ(copyRec->peer.get(), copyChildRec);
+    EXPECT_EQ(copyChildRec->peer.get(), copyRec);
+    EXPECT_EQ(copyRec->other.get(), outside);
+    EXPECT_EQ(copyRec->list[0].get(), &copyChildRec->gameObject());
+    EXPECT_EQ(copyRec->list[1].get(), outside);
+    EXPECT_NEAR(copy->transform().position().x, 5.0f, 1e-6f);
+
+    auto tmpl = world.Resources().LoadTemplate("Widget");
+    ASSERT_TRUE(tmpl);
+    auto* w = world.Instantiate(*tmpl, &outside->transform());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->transform().parent(), &outside->transform());
+    EXPECT_EQ(w->GetComponent<Recorder>()->other.get(), w);
+}
+
+}  // namespace
