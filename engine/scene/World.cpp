@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "engine/device/Settings.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Reflection.h"
@@ -59,6 +60,8 @@ World::World(WorldOptions options) : options_(std::move(options)) {
         options_.dataDir = MakeTempDataDir();
         ownsDataDir_ = true;
     }
+    Settings::Load(options_.contentDir + "/settings.json", options_.settings);
+    options_.developerMode = options_.developerMode || Settings::GetBool("developerMode", false);
     Screen::width = options_.screenWidth;
     Screen::height = options_.screenHeight;
     Time::deltaTime = 0.0f;

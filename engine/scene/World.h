@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ struct WorldOptions {
     float fixedFrameTime = 1.0f / 60.0f;  // > 0: every frame advances exactly this much
     int screenWidth = 1080;
     int screenHeight = 1920;
+    std::map<std::string, std::string> settings;  // overrides of content/settings.json
 };
 
 /// The running game: objects, frame loop, routines, scenes and the engine services. One at a time;
