@@ -1,5 +1,7 @@
 #include "engine/device/Application.h"
 
+#include <SDL.h>
+
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -11,6 +13,11 @@ bool Application::isEditor() { return World::Current().options().developerMode; 
 const std::string& Application::persistentDataPath() { return World::Current().dataDir(); }
 
 const std::string& Application::contentPath() { return World::Current().contentDir(); }
+
+std::string Application::platform() {
+    const std::string sdl = SDL_GetPlatform();
+    return sdl == "Android" || sdl == "iOS" ? sdl : "Desktop";
+}
 
 void Application::Quit() { World::Current().quitRequested = true; }
 

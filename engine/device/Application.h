@@ -11,6 +11,8 @@ struct Application {
     static bool isEditor();
     static const std::string& persistentDataPath();
     static const std::string& contentPath();
+    /// "Android", "iOS", or "Desktop" for everything else.
+    static std::string platform();
     /// Asks the player to quit at the end of the frame.
     static void Quit();
 };

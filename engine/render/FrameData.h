@@ -35,6 +35,8 @@ struct FrameData {
         const Texture* texture = nullptr;  // null: plain colour
         bool transparent = false;          // alpha-blended, drawn after opaque, back to front
         bool lit = true;
+        uint32_t firstIndex = 0;  // the index range drawn; a count of 0 draws the whole mesh
+        uint32_t indexCount = 0;
     };
 
     struct Line {

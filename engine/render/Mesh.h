@@ -26,6 +26,12 @@ public:
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;  // triangles, counter-clockwise around the outward normal
+    /// Index ranges drawn with material slot 0, 1, ...; empty: every slot draws all indices.
+    struct SubMesh {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    std::vector<SubMesh> subMeshes;
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
     uint32_t version = 0;

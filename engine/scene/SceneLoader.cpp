@@ -158,6 +158,9 @@ SceneObject* SceneLoader::BuildTemplateInstance(const json& node, Transform* par
     SceneObject* root = BuildObject(*tmpl->root, parent, inner, "", depth + 1);
     if (auto it = node.find("name"); it != node.end()) root->name = it->get<std::string>();
     Register(scope, node, root, path);
+    // The instance's "@id" also opens its insides to the file: "hud/timerText".
+    if (auto id = node.find("@id"); id != node.end())
+        for (const auto& [inner, object] : inner.ids) scope.ids.emplace(id->get<std::string>() + "/" + inner, object);
     json instanceKeys = node;
     instanceKeys.erase("template");
     instanceKeys.erase("name");

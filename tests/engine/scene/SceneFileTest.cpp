@@ -54,8 +54,10 @@ TEST_F(SceneFiles, LoadsObjectsFieldsReferencesAndTemplates) {
     EXPECT_EQ(roomRec->other.get(), &lamp->gameObject());
     EXPECT_EQ(roomRec->peer.get(), lampRec) << "an object id fills a component reference with its component";
     EXPECT_EQ(lampRec->peer.get(), roomRec);
-    ASSERT_EQ(roomRec->list.size(), 2u);
+    ASSERT_EQ(roomRec->list.size(), 3u);
     EXPECT_EQ(roomRec->list[1].get(), room);
+    EXPECT_EQ(roomRec->list[2].get(), &room->transform().Find("Widget A")->gameObject())
+        << "\"instance/inner\" reaches an id inside a template instance";
 
     auto* widget = room->transform().Find("Widget A");
     ASSERT_NE(widget, nullptr);

@@ -1,0 +1,131 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::World;
+
+SceneObject* Box(const std::string& name, const glm::vec3& position, const glm::vec3& size) {
+    SceneObject* o = engine::CreateObject(name);
+    o->transform().SetPosition(position);
+    o->AddComponent<engine::BoxCollider>()->size = size;
+    return o;
+}
+
+// A hidden-object room of 10 × 10 m: floor, walls, two shelves along three walls, and props
+// (boxes and capsules, 10 to 60 cm) standing on the floor and the shelves: 500 static colliders.
+// A tap casts a sphere of 0.2 from the camera through a point of the room, without end.
+void BM_SphereCastAll500(benchmark::State& state) {
+    engine::LogCapture::SetEcho(false);
+    World world;
+    Box("Floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
+    Box("Wall", {0.0f, 1.5f, 5.1f}, {10.0f, 3.0f, 0.2f});
+    Box("Wall", {-5.1f, 1.5f, 0.0f}, {0.2f, 3.0f, 10.0f});
+    Box("Wall", {5.1f, 1.5f, 0.0f}, {0.2f, 3.0f, 10.0f});
+    for (float height : {1.0f, 2.0f}) {
+        Box("Shelf", {0.0f, height, 4.7f}, {10.0f, 0.05f, 0.6f});
+        Box("Shelf", {-4.7f, height, 0.0f}, {0.6f, 0.05f, 10.0f});
+        Box("Shelf", {4.7f, height, 0.0f}, {0.6f, 0.05f, 10.0f});
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f), size(0.1f, 0.6f), angle(0.0f, 360.0f);
+    for (int i = 10; i < 500; ++i) {
+        // Half on the floor, the rest on the shelves.
+        glm::vec3 at(-4.5f + 9.0f * unit(random), 0.0f, -4.5f + 9.0f * unit(random));
+        if (i % 2) {
+            const float along = -4.5f + 9.0f * unit(random), shelf = (i % 4 == 1) ? 1.0f : 2.0f;
+            const int wall = i % 3;
+            at = wall == 0 ? glm::vec3(along, shelf, 4.7f) : glm::vec3(wall == 1 ? -4.7f : 4.7f, shelf, along);
+        }
+        const float s = size(random);
+        SceneObject* prop;
+        if (i % 5) {
+            prop = Box("Prop", at + glm::vec3(0.0f, s * 0.5f, 0.0f), {s, s, size(random)});
+        } else {
+            prop = engine::CreateObject("Prop");
+            prop->transform().SetPosition(at + glm::vec3(0.0f, s, 0.0f));
+            auto* capsule = prop->AddComponent<engine::CapsuleCollider>();
+            capsule->radius = s * 0.3f;
+            capsule->height = s * 2.0f;
+        }
+        prop->transform().SetEulerAngles({0.0f, angle(random), 0.0f});
+    }
+    const glm::vec3 camera(0.0f, 7.0f, -9.0f);
+    const engine::Ray tap(camera, glm::vec3(0.3f, 0.2f, 1.5f) - camera);
+    size_t hits = 0;
+    for (auto _ : state) {
+        const auto found = engine::Physics::SphereCastAll(tap, 0.2f);
+        hits = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["hits"] = double(hits);
+}
+BENCHMARK(BM_SphereCastAll500)->Unit(benchmark::kMicrosecond);
+
+// A match level's heap: 200 loose props dropped into a bin, left to settle, then one more step.
+void BM_PhysicsStep200(benchmark::State& state) {
+    engine::LogCapture::SetEcho(false);
+    World world;
+    Box("Floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
+    for (float side : {-1.0f, 1.0f}) {
+        Box("Wall", {side * 2.5f, 1.5f, 0.0f}, {0.2f, 3.0f, 5.0f});
+        Box("Wall", {0.0f, 1.5f, side * 2.5f}, {5.0f, 3.0f, 0.2f});
+    }
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> jitter(-0.1f, 0.1f), angle(0.0f, 360.0f);
+    std::vector<engine::Rigidbody*> bodies;
+    for (int i = 0; i < 200; ++i) {
+        const glm::vec3 at(-1.5f + 0.75f * float(i % 5) + jitter(random), 0.5f + 0.6f * float(i / 25),
+                           -1.5f + 0.75f * float((i / 5) % 5) + jitter(random));
+        SceneObject* prop = Box("Prop", at, glm::vec3(0.45f, 0.3f, 0.4f));
+        prop->transform().SetEulerAngles({angle(random), angle(random), angle(random)});
+        bodies.push_back(prop->AddComponent<engine::Rigidbody>());
+    }
+    auto* physics = world.Get<engine::PhysicsWorld>();
+    for (int i = 0; i < 1000; ++i) { world.Frame(0.02f);
+      if (getenv("DIAG") && i % 50 == 0) { int over = 0, sl = 0; float v = 0, w = 0; for (auto* b : bodies) { float bv = glm::length(b->velocity()), bw = glm::length(b->angularVelocity()); v = std::max(v, bv); w = std::max(w, bw); over += (bv > 0.1f || bw > 0.5f); sl += b->IsSleeping(); } printf("t=%d over=%d sleeping=%d maxv=%f maxw=%f\n", i, over, sl, v, w); }
+      if (getenv("DIAG") && i > 300) for (size_t k = 0; k < bodies.size(); ++k) { auto* b = bodies[k]; if (glm::length(b->velocity()) > 0.5f) { auto p = b->transform().position(); printf("  i=%d body %zu at %f %f %f v=%f\n", i, k, p.x, p.y, p.z, glm::length(b->velocity())); } } }
+    for (auto _ : state) physics->FixedStep(0.02f);
+    int awake = 0;
+    for (engine::Rigidbody* b : bodies) awake += b->IsSleeping() ? 0 : 1;
+    state.counters["awake"] = awake;
+    float v = 0, w = 0; for (engine::Rigidbody* b : bodies) { v = std::max(v, glm::length(b->velocity())); w = std::max(w, glm::length(b->angularVelocity())); }
+    state.counters["maxv"] = v; state.counters["maxw"] = w;
+}
+BENCHMARK(BM_PhysicsStep200)->Unit(benchmark::kMicrosecond);
+
+// Objects carried along by game code: 1000 kinematic bodies moved, then brought into Bullet.
+void BM_SyncTransforms1000(benchmark::State& state) {
+    engine::LogCapture::SetEcho(false);
+    World world;
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject* o = Box("Mover", {float(i % 32), 0.0f, float(i / 32)}, glm::vec3(0.5f));
+        o->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        objects.push_back(o);
+    }
+    world.Frame(0.02f);
+    float offset = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        offset = offset > 1.0f ? 0.0f : offset + 0.01f;
+        for (size_t i = 0; i < objects.size(); ++i)
+            objects[i]->transform().SetPosition({float(i % 32), offset, float(i / 32)});
+        state.ResumeTiming();
+        engine::Physics::SyncTransforms();
+    }
+}
+BENCHMARK(BM_SyncTransforms1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "engine/backends/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+// Music, a level-end sound, a few clicks and coins at once, with room to spare.
+constexpr int kChannels = 32;
+
+int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlAudio>(new SdlAudio());
+}
+
+SdlAudio::SdlAudio() : channelSerial_(kChannels, 0) {}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
+    if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
+    if (!chunk) LogError(clip.path + ": cannot be decoded for playback (" + Mix_GetError() + "); it stays silent");
+    chunks_[clip.path] = chunk;
+    return chunk;
+}
+
+void SdlAudio::Prepare(const AudioClip& clip) { Chunk(clip); }
+
+AudioVoice SdlAudio::Start(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = Chunk(clip);
+    const int channel = chunk ? Mix_GroupAvailable(-1) : -1;
+    if (channel < 0) return {};  // undecodable, or every channel busy: this sound is dropped
+    // The volume goes on before the sound starts, so its first samples are not too loud.
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};
+    channelSerial_[size_t(channel)] = nextSerial_;
+    return {channel, nextSerial_++};
+}
+
+bool SdlAudio::Owns(AudioVoice voice) const {
+    return voice.channel >= 0 && voice.channel < kChannels && channelSerial_[size_t(voice.channel)] == voice.serial;
+}
+
+void SdlAudio::SetVolume(AudioVoice voice, float volume) {
+    if (Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+}
+
+void SdlAudio::Stop(AudioVoice voice) {
+    if (Owns(voice)) Mix_HaltChannel(voice.channel);
+}
+
+}  // namespace engine

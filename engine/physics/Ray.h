@@ -1,0 +1,19 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace engine {
+
+/// A half-line for physics queries: `direction` is kept unit length (a zero direction stays zero
+/// and hits nothing).
+struct Ray {
+    Ray() = default;
+    Ray(const glm::vec3& origin, const glm::vec3& direction)
+        : origin(origin), direction(glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec3(0.0f)) {}
+
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+}  // namespace engine

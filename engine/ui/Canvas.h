@@ -1,0 +1,39 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/scene/Reflection.h"
+
+namespace engine {
+
+/// The root of a screen-space UI tree. Elements are laid out in reference pixels of a
+/// 1080 × 1920 portrait screen and scaled to the real screen by one factor, chosen the usual
+/// "scale with screen size" way: the geometric mean between matching the width and matching
+/// the height, weighted by `matchWidthOrHeight` (0 width, 1 height, 0.5 halfway in log space).
+///
+/// The canvas drives its own Transform: world position at the screen centre, no rotation and a
+/// world scale equal to the scale factor, whatever its parent. So the world position of any
+/// element below it is its position in screen pixels (origin bottom-left, y up).
+///
+/// Canvases draw in `sortOrder` (higher on top), equal orders in the order they were enabled.
+/// A canvas below another one draws as its own tree with its own order.
+class Canvas : public Behaviour {
+public:
+    static constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
+
+    int sortOrder = 0;
+    float matchWidthOrHeight = 0.5f;
+
+    /// Screen pixels per reference pixel.
+    float scaleFactor() const;
+    /// The screen in reference pixels: the size of the canvas rect.
+    glm::vec2 size() const;
+    /// Puts the canvas over the whole screen (done every frame, so a resized screen follows).
+    void ApplyLayout();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Reflect(Reflection<Canvas>& r);
+};
+
+}  // namespace engine
