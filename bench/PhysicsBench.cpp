@@ -93,15 +93,11 @@ void BM_PhysicsStep200(benchmark::State& state) {
         bodies.push_back(prop->AddComponent<engine::Rigidbody>());
     }
     auto* physics = world.Get<engine::PhysicsWorld>();
-    for (int i = 0; i < 1000; ++i) { world.Frame(0.02f);
-      if (getenv("DIAG") && i % 50 == 0) { int over = 0, sl = 0; float v = 0, w = 0; for (auto* b : bodies) { float bv = glm::length(b->velocity()), bw = glm::length(b->angularVelocity()); v = std::max(v, bv); w = std::max(w, bw); over += (bv > 0.1f || bw > 0.5f); sl += b->IsSleeping(); } printf("t=%d over=%d sleeping=%d maxv=%f maxw=%f\n", i, over, sl, v, w); }
-      if (getenv("DIAG") && i > 300) for (size_t k = 0; k < bodies.size(); ++k) { auto* b = bodies[k]; if (glm::length(b->velocity()) > 0.5f) { auto p = b->transform().position(); printf("  i=%d body %zu at %f %f %f v=%f\n", i, k, p.x, p.y, p.z, glm::length(b->velocity())); } } }
+    for (int i = 0; i < 1000; ++i) world.Frame(0.02f);  // 20 s to settle
     for (auto _ : state) physics->FixedStep(0.02f);
     int awake = 0;
     for (engine::Rigidbody* b : bodies) awake += b->IsSleeping() ? 0 : 1;
     state.counters["awake"] = awake;
-    float v = 0, w = 0; for (engine::Rigidbody* b : bodies) { v = std::max(v, glm::length(b->velocity())); w = std::max(w, glm::length(b->angularVelocity())); }
-    state.counters["maxv"] = v; state.counters["maxw"] = w;
 }
 BENCHMARK(BM_PhysicsStep200)->Unit(benchmark::kMicrosecond);
 

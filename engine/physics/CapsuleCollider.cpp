@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
+#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ Collider::ShapeParams CapsuleCollider::shapeParams() const {
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const glm::vec3& worldScale) const {
+    if (direction != axis())
+        LogError("CapsuleCollider on " + name() + ": direction " + std::to_string(direction) +
+                 " is not 0, 1 or 2 (x, y, z); using " + std::to_string(axis()));
     const WorldSize w = worldSize(worldScale);
     const float segment = 2.0f * w.halfSegment;
     switch (axis()) {

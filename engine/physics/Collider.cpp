@@ -16,7 +16,9 @@ Collider::~Collider() {
     if (world_) world_->Remove(*this);
 }
 
-void Collider::Reflect(Reflection<Collider>& r) { r.Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger); }
+void Collider::Reflect(Reflection<Collider>& r) {
+    r.Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger);
+}
 ENGINE_REFLECT(Collider);
 
 void Collider::OnEnable() { World::Current().Get<PhysicsWorld>()->Add(*this); }

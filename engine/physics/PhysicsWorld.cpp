@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/log/Log.h"
 #include "engine/physics/BulletConversions.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -41,26 +42,18 @@ std::vector<Pair> Difference(const std::vector<Pair>& pairs, const std::vector<P
     return out;
 }
 
-std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
-    auto broadphase = std::make_unique<btDbvtBroadphase>();
-    // New pairs are found once in the step rather than each time game code moves a collider.
-    broadphase->m_deferedcollide = true;
-    return broadphase;
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World&)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(MakeBroadphase()),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           configuration_.get())) {
     dynamics_->setGravity(kGravity);
     // Only moving bodies need new bounds each step; the sync updates whatever game code moved.
     dynamics_->setForceUpdateAllAabbs(false);
-    if (getenv("ITER")) dynamics_->getSolverInfo().m_numIterations = atoi(getenv("ITER"));
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -101,10 +94,16 @@ void PhysicsWorld::Add(Collider& c) {
     c.appliedTrigger_ = c.isTrigger;
     c.RebuildShape();
     Rigidbody* body = c.gameObject().GetComponent<Rigidbody>();
-    if (body && body->inWorld_)
+    if (body && body->inWorld_) {
         body->AddCollider(c);
-    else
-        c.AddStandalone();
+        return;
+    }
+    c.AddStandalone();
+    const Transform* parent = c.transform().parent();
+    const Rigidbody* above = parent ? parent->gameObject().GetComponentInParent<Rigidbody>() : nullptr;
+    if (above && above->inWorld_ && above->dynamic())
+        LogError(c.Type().name + " on " + c.name() + ": colliders join a Rigidbody on their own object only; " +
+                 "this one stays static under the moving " + above->name());
 }
 
 void PhysicsWorld::Remove(Collider& c) {

@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Subsystem.h"
@@ -19,6 +19,7 @@ class Collider;
 class ConfigurableJoint;
 class Rigidbody;
 class Transform;
+class World;
 
 /// The Bullet world behind the physics components. Each fixed step: bring Bullet up to date with
 /// game-side changes, apply joint drives, step once, write dynamic poses back to their
@@ -34,7 +35,7 @@ public:
     static constexpr int kColliderObject = 1;
     static constexpr int kBodyObject = 2;
 
-    explicit PhysicsWorld(class World& world);
+    explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
 
     void FixedStep(float dt) override;
@@ -64,7 +65,6 @@ private:
     };
     static ColliderPair MakePair(Collider* x, Collider* y);
     static void SortUnique(std::vector<ColliderPair>& pairs);
-    void WriteBack();
     void FindTriggerPairs(std::vector<ColliderPair>& pairs);
     void FindCollisionPairs(std::vector<ColliderPair>& pairs);
     void DispatchTriggers();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/log/Log.h"
 #include "engine/physics/BulletConversions.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,6 +27,10 @@ constexpr float kSleepAngular = 0.5f;
 float BulletDamping(float drag, float dt) {
     if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
     return std::clamp(1.0f - std::pow(1.0f / (1.0f + dt * drag), 1.0f / dt), 0.0f, 1.0f);
+}
+
+bool IsIdentity(const btTransform& t) {
+    return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(t.getRotation().w()) - 1.0f) < 1e-6f;
 }
 
 btVector3 FreeAxes(RigidbodyConstraints constraints, int firstFlagBit) {
@@ -53,7 +58,6 @@ Rigidbody::Rigidbody() : compound_(std::make_unique<btCompoundShape>()) {
     body_->setUserIndex(PhysicsWorld::kBodyObject);
     body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body_->setSleepingThresholds(kSleepLinear, kSleepAngular);
-    if (getenv("FRIC")) body_->setFriction(atof(getenv("FRIC")));
 }
 
 Rigidbody::~Rigidbody() {
@@ -199,6 +203,9 @@ void Rigidbody::SyncSettings() {
 }
 
 void Rigidbody::ApplySettings() {
+    if (mass <= 0.0f)
+        LogError("Rigidbody on " + name() + ": mass " + std::to_string(mass) + " must be above 0; using " +
+                 std::to_string(applied_.mass));
     const int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     body_->setCollisionFlags(flags | (applied_.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
     ApplyMassProperties();
@@ -221,9 +228,9 @@ void Rigidbody::ApplyMassProperties() {
 
 void Rigidbody::ApplyCcd() {
     float radius = 0.0f;
-    if (applied_.collisionDetectionMode == CollisionDetectionMode::Continuous && compound_->getNumChildShapes() > 0) {
+    if (applied_.collisionDetectionMode == CollisionDetectionMode::Continuous && !childColliders_.empty()) {
         btVector3 min, max;
-        compound_->getAabb(btTransform::getIdentity(), min, max);
+        body_->getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
         const btVector3 half = (max - min) * 0.5f;
         radius = half[half.minAxis()];
     }
@@ -266,6 +273,7 @@ void Rigidbody::RebuildShape() {
     }
     comOffset_ = ToGlm(principal.getOrigin());
     comRotation_ = ToGlm(principal.getRotation());
+    comAtOrigin_ = IsIdentity(principal);
     localInertia_ = ToGlm(inertia);
 
     const btTransform toCentreOfMass = principal.inverse();
@@ -274,6 +282,10 @@ void Rigidbody::RebuildShape() {
         compound_->addChildShape(toCentreOfMass * localPose(*c), c->shape_.get());
         childColliders_.push_back(c);
     }
+    // One shape centred on the centre of mass needs no compound around it, which keeps the
+    // narrow phase (and resting heaps) cheaper.
+    const bool single = childColliders_.size() == 1 && IsIdentity(compound_->getChildTransform(0));
+    body_->setCollisionShape(single ? childColliders_.front()->shape_.get() : compound_.get());
     ApplyMassProperties();
     ApplyCcd();
     if (inWorld_) {
@@ -283,22 +295,22 @@ void Rigidbody::RebuildShape() {
     }
 }
 
-glm::vec3 Rigidbody::objectPosition() const {
-    const btTransform object = body_->getWorldTransform() * ToBt(comOffset_, comRotation_).inverse();
-    return ToGlm(object.getOrigin());
+btTransform Rigidbody::objectPose() const {
+    const btTransform& centreOfMass = body_->getWorldTransform();
+    return comAtOrigin_ ? centreOfMass : centreOfMass * ToBt(comOffset_, comRotation_).inverse();
 }
 
-glm::quat Rigidbody::objectRotation() const {
-    const btTransform object = body_->getWorldTransform() * ToBt(comOffset_, comRotation_).inverse();
-    return glm::normalize(ToGlm(object.getRotation()));
-}
+glm::vec3 Rigidbody::objectPosition() const { return ToGlm(objectPose().getOrigin()); }
+
+glm::quat Rigidbody::objectRotation() const { return glm::normalize(ToGlm(objectPose().getRotation())); }
 
 void Rigidbody::PlaceAt(const glm::vec3& position, const glm::quat& rotation, bool teleport) {
-    const btTransform centreOfMass = ToBt(position, rotation) * ToBt(comOffset_, comRotation_);
+    const btTransform pose = ToBt(position, rotation);
+    const btTransform centreOfMass = comAtOrigin_ ? pose : pose * ToBt(comOffset_, comRotation_);
     body_->setWorldTransform(centreOfMass);
     // A kinematic body's velocity comes from the last pose to this one; a teleport has none.
     if (teleport) body_->setInterpolationWorldTransform(centreOfMass);
-    body_->updateInertiaTensor();
+    if (dynamic()) body_->updateInertiaTensor();
     movedThisStep_ = true;
     if (!inWorld_) return;
     world_->dynamics().updateSingleAabb(body_.get());

@@ -10,6 +10,7 @@
 
 class btCompoundShape;
 class btRigidBody;
+class btTransform;
 
 namespace engine {
 
@@ -120,6 +121,7 @@ private:
     void RemoveFromWorld();
     void PlaceAt(const glm::vec3& position, const glm::quat& rotation, bool teleport);
     /// The scene object's pose as the simulation has it.
+    btTransform objectPose() const;
     glm::vec3 objectPosition() const;
     glm::quat objectRotation() const;
     Collider* ColliderAtChild(int index) const;
@@ -134,6 +136,7 @@ private:
     // Where the centre of mass frame sits in the object's frame.
     glm::vec3 comOffset_{0.0f};
     glm::quat comRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool comAtOrigin_ = true;
     glm::vec3 localInertia_{1.0f};
     glm::vec3 lastPosition_{0.0f};  // the pose last exchanged with the transform
     glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -271,7 +271,9 @@ void GlRenderer::DrawMesh(const FrameData::MeshDraw& draw, const FrameData& fram
     glUniform4fv(program->color, 1, glm::value_ptr(draw.color));
     if (draw.texture) glBindTexture(GL_TEXTURE_2D, cache_->Texture(draw.texture, frameNumber_));
     glBindVertexArray(gpu->vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    const bool range = draw.indexCount > 0 && draw.firstIndex + draw.indexCount <= uint32_t(gpu->indexCount);
+    glDrawElements(GL_TRIANGLES, range ? GLsizei(draw.indexCount) : gpu->indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(uintptr_t(range ? draw.firstIndex : 0) * sizeof(uint32_t)));
 }
 
 void GlRenderer::BuildBlendedSteps(const FrameData& frame) {

@@ -101,4 +101,34 @@ TEST(Contacts, DisabledColliderLeavesQuietlyAndEntersAgainWhenEnabled) {
     EXPECT_EQ(zoneProbe->events, (Events{"enter Body", "enter Body"}));
 }
 
+TEST(Contacts, BodyWhoseCollidersTurnToTriggersPassesThroughAndLandsWhenSolidAgain) {
+    World world;
+    MakeFloor();
+    MakeBox("Shelf", {0.0f, 2.0f, 0.0f}, {3.0f, 0.2f, 3.0f});
+    Rigidbody* body = MakeBody("Crate", {0.0f, 2.6f, 0.0f});
+    auto* second = body->gameObject().AddComponent<engine::CapsuleCollider>();
+    second->radius = 0.3f;
+    second->height = 1.0f;
+    Step(world, 100);
+    ASSERT_NEAR(body->transform().position().y, 2.6f, 0.01f) << "resting on the shelf";
+    for (engine::Collider* c : body->gameObject().GetComponents<engine::Collider>()) c->isTrigger = true;
+    Step(world, 30);
+    EXPECT_LT(body->transform().position().y, 1.5f) << "fell through the shelf";
+    for (engine::Collider* c : body->gameObject().GetComponents<engine::Collider>()) c->isTrigger = false;
+    Step(world, 100);
+    EXPECT_NEAR(body->transform().position().y, 0.5f, 0.01f);
+}
+
+TEST(Contacts, SleepingBodyFallsWhenWhatItRestsOnIsSwitchedOff) {
+    World world;
+    MakeFloor();
+    SceneObject* shelf = MakeBox("Shelf", {0.0f, 2.0f, 0.0f}, {3.0f, 0.2f, 3.0f});
+    Rigidbody* body = MakeBody("Crate", {0.0f, 2.6f, 0.0f});
+    Step(world, 200);
+    ASSERT_TRUE(body->IsSleeping());
+    shelf->GetComponent<BoxCollider>()->SetEnabled(false);
+    Step(world, 100);
+    EXPECT_NEAR(body->transform().position().y, 0.5f, 0.01f);
+}
+
 }  // namespace

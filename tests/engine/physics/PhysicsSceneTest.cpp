@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsTestKit.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -46,6 +47,24 @@ TEST(PhysicsScene, SceneFileBuildsBodiesCollidersAndJointsThatSimulate) {
     EXPECT_NEAR(crate->transform().position().y, 0.0f, 0.01f);
     EXPECT_NEAR(copy->transform().position().y, 0.0f, 0.01f);
     EXPECT_EQ(copy->GetComponent<engine::Rigidbody>()->drag, 0.5f);
+}
+
+TEST(PhysicsScene, FieldValuesPhysicsCannotUseAreReportedOnceAndMadeSafe) {
+    World world;
+    engine::LogCapture::Clear();
+    engine::Rigidbody* body = test::MakeBody("Weightless", {0.0f, 5.0f, 0.0f});
+    body->mass = -2.0f;
+    auto* capsule = body->gameObject().AddComponent<engine::CapsuleCollider>();
+    capsule->direction = 7;
+    engine::SceneObject* child = test::MakeBox("Handle", {0.0f, 6.0f, 0.0f});
+    child->SetActive(false);
+    child->transform().SetParent(&body->transform());
+    child->SetActive(true);
+    test::Step(world, 10);
+    EXPECT_EQ(engine::LogCapture::Count("Rigidbody on Weightless: mass -2"), 1u);
+    EXPECT_EQ(engine::LogCapture::Count("CapsuleCollider on Weightless: direction 7 is not 0, 1 or 2"), 1u);
+    EXPECT_EQ(engine::LogCapture::Count("BoxCollider on Handle: colliders join a Rigidbody on their own object only"), 1u);
+    EXPECT_LT(body->transform().position().y, 5.0f) << "it still falls";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestKit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
@@ -27,6 +28,31 @@ TEST(Rigidbody, BoxDroppedOnTheFloorComesToRestOnIt) {
     EXPECT_LT(glm::length(box->velocity()), 0.01f);
     EXPECT_GT(std::abs(glm::dot(box->transform().up(), glm::vec3(0, 1, 0))), 0.999f) << "it lies flat on a face";
     EXPECT_TRUE(box->IsSleeping());
+}
+
+TEST(Rigidbody, CollidersOnOneObjectMakeOneBody) {
+    World world;
+    MakeFloor();
+    engine::SceneObject* dumbbell = engine::CreateObject("Dumbbell");
+    dumbbell->transform().SetPosition({0.0f, 2.0f, 0.0f});
+    for (float x : {-1.0f, 1.0f}) {
+        auto* end = dumbbell->AddComponent<engine::BoxCollider>();
+        end->center = {x, 0.0f, 0.0f};
+    }
+    Rigidbody* body = dumbbell->AddComponent<Rigidbody>();
+    body->AddForce({0.0f, 0.0f, 0.5f}, ForceMode::VelocityChange);
+    Step(world, 200);
+    // It lands level on both ends; the centre of mass sits between them.
+    EXPECT_NEAR(dumbbell->transform().position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(dumbbell->transform().position().x, 0.0f, 0.01f);
+    EXPECT_GT(glm::dot(dumbbell->transform().up(), glm::vec3(0, 1, 0)), 0.9999f);
+    engine::RaycastHit hit;
+    const glm::vec3 end = dumbbell->transform().TransformPoint({1.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Ray(end + glm::vec3(0, 5, 0), {0, -1, 0}), 10.0f,
+                                         engine::LayerMask::kDefaultRaycastLayers, hit));
+    EXPECT_EQ(hit.collider, dumbbell->GetComponents<engine::BoxCollider>()[1]);
+    EXPECT_EQ(hit.rigidbody, body);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
 TEST(Rigidbody, KinematicBodyTurnedDynamicFallsFromWhereItIs) {

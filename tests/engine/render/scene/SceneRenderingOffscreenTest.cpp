@@ -113,6 +113,7 @@ struct ViewCase {
     const char* name;
     bool orthographic;
 };
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 
 class LitCubeRenderer : public SceneRendering, public testing::WithParamInterface<ViewCase> {};
 

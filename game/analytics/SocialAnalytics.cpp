@@ -1,0 +1,14 @@
+#include "game/analytics/SocialAnalytics.h"
+
+namespace game {
+
+void SocialAnalytics::LogAppEvent(const std::string& name, const engine::EventLog::Params& parameters) {
+    engine::EventLog::Append("social", name, parameters);
+}
+
+void SocialAnalytics::Reflect(engine::Reflection<SocialAnalytics>&) {}
+
+}  // namespace game
+
+using game::SocialAnalytics;
+ENGINE_REFLECT(SocialAnalytics);

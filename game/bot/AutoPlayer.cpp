@@ -1,0 +1,197 @@
+#include "game/bot/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GameHandler.h"
+#include "game/frontend/CanvasManager.h"
+#include "game/levels/hidden/Level_Handler.h"
+#include "game/levels/hidden/Objects_Hidden.h"
+#include "game/levels/hidden/Timer.h"
+
+namespace game {
+namespace {
+
+constexpr double kTapSpacing = 0.4;     // three taps a second at most: never the fourth
+constexpr double kLevelLimit = 600.0;   // game seconds before a level counts as stuck
+constexpr double kMenuPatience = 30.0;  // splash and menu together
+
+const char* StateName(GameState s) {
+    static const char* names[] = {"LevelLoading", "InitLevel",     "LevelObjective", "GameStart",
+                                  "GamePaused",   "Revive",        "LevelComplete",  "LevelFailed"};
+    const int i = int(s);
+    return i >= 0 && i < 8 ? names[i] : "?";
+}
+
+const char* KindName(LevelType t) {
+    static const char* names[] = {"GenericLevel", "BombLevel", "MatchObjects", "SortObjects"};
+    const int i = int(t);
+    return i >= 0 && i < 4 ? names[i] : "?";
+}
+
+engine::ScriptedInput& Script() { return engine::World::Current().Get<engine::InputSystem>()->scripted(); }
+
+glm::vec2 CentreOf(const engine::RectTransform& rt) {
+    const auto corners = rt.GetWorldCorners();
+    return glm::vec2(corners[0] + corners[2]) * 0.5f;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::World& world, int levels) : world_(world), levelsWanted_(levels) {
+    if (levelsWanted_ <= 0) levelsWanted_ = std::max(0, world.Scenes().sceneCount() - 2);
+}
+
+void AutoPlayer::Report(const std::string& line) const { std::printf("bot: %s\n", line.c_str()), std::fflush(stdout); }
+
+int AutoPlayer::Run() {
+    if (levelsWanted_ == 0) {
+        Report("no level scenes to play");
+        return 1;
+    }
+    for (;;) {
+        const Outcome outcome = Step();
+        if (outcome == Outcome::Done) return 0;
+        if (outcome == Outcome::Failed || world_.quitRequested) return 1;
+        world_.Frame();
+    }
+}
+
+bool AutoPlayer::TapButton(engine::SceneObject* root, const std::string& nameContains) {
+    if (!root || !root->activeInHierarchy()) return false;
+    for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+        if (button->name().find(nameContains) == std::string::npos || !button->interactable) continue;
+        auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        Script().Tap(CentreOf(*rt));
+        return true;
+    }
+    return false;
+}
+
+Objects_Hidden* AutoPlayer::Reachable(glm::vec2& screenPoint) const {
+    auto* handler = GameHandler::instance ? GameHandler::instance->level_Handler.get() : nullptr;
+    engine::Camera* cam = engine::Camera::main();
+    auto* ui = world_.Get<engine::UiSystem>();
+    if (!handler || !cam) return nullptr;
+    const glm::vec2 screen(float(engine::Screen::width), float(engine::Screen::height));
+    for (const auto& ref : handler->objs_Hidden) {
+        Objects_Hidden* target = ref.get();
+        if (!target || !target->collider || !target->collider->enabled()) continue;
+        const glm::vec3 p = cam->WorldToScreenPoint(target->collider->bounds().center);
+        const glm::vec2 point(p);
+        if (p.z <= 0.0f || point.x < 0.05f * screen.x || point.x > 0.95f * screen.x || point.y < 0.12f * screen.y ||
+            point.y > 0.85f * screen.y)
+            continue;
+        if (ui && ui->IsPointerOverUi(point)) continue;
+        // The game takes the first findable object along the tap's sphere: it must be this one.
+        for (const auto& hit : engine::Physics::SphereCastAll(cam->ScreenPointToRay(p), 0.2f)) {
+            auto* found = hit.collider ? hit.collider->gameObject().GetComponent<Objects_Hidden>() : nullptr;
+            if (!found) continue;
+            if (found == target) {
+                screenPoint = point;
+                return target;
+            }
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void AutoPlayer::PlayLevel() {
+    if (engine::Time::time < nextActionTime_ || !Script().Idle()) return;
+    glm::vec2 point;
+    if (Reachable(point)) {
+        Script().Tap(point);
+        nextActionTime_ = engine::Time::time + kTapSpacing;
+        return;
+    }
+    // Nothing in reach: orbit a little and look again.
+    const float w = float(engine::Screen::width), h = float(engine::Screen::height);
+    const glm::vec2 from(0.5f * w - 0.15f * w * float(orbitDirection_), 0.45f * h);
+    const glm::vec2 to(0.5f * w + 0.15f * w * float(orbitDirection_), 0.45f * h + 0.03f * h);
+    Script().Drag(from, to, 0.25f);
+    nextActionTime_ = engine::Time::time + 0.6;
+}
+
+AutoPlayer::Outcome AutoPlayer::Step() {
+    const int scene = engine::ActiveSceneIndex();
+    const GameState state = GameHandler::gameState;
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        lastState_ = -1;
+        levelStartTime_ = engine::Time::time;
+        nextActionTime_ = engine::Time::time + 0.5;
+        if (scene >= 2) Report("scene " + std::to_string(scene));
+    }
+    if (scene < 2) {
+        if (engine::Time::time - levelStartTime_ > kMenuPatience) {
+            Report("stuck in scene " + std::to_string(scene));
+            return Outcome::Failed;
+        }
+        // Scene 1: press Play once the menu is up, then wait for the level to load.
+        if (scene == 1 && engine::Time::time >= nextActionTime_ && Script().Idle()) {
+            for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+                if (TapButton(&b->gameObject(), "Play")) break;
+            nextActionTime_ = engine::Time::time + 5.0;
+        }
+        return Outcome::Playing;
+    }
+
+    GameHandler* gh = GameHandler::instance.get();
+    Level_Handler* level = gh ? gh->level_Handler.get() : nullptr;
+    if (int(state) != lastState_) {
+        lastState_ = int(state);
+        Report("level " + std::to_string(level ? level->levelSelectedAtStart : 0) + " (" +
+               (gh ? KindName(gh->levelType) : "?") + ") " + StateName(state));
+    }
+    if (engine::Time::time - levelStartTime_ > kLevelLimit) {
+        Report("level stuck for " + std::to_string(int(kLevelLimit)) + " s");
+        return Outcome::Failed;
+    }
+    switch (state) {
+        case GameState::GameStart:
+            PlayLevel();
+            return Outcome::Playing;
+        case GameState::Revive:
+        case GameState::LevelFailed: {
+            Report("level " + std::to_string(level ? level->levelSelectedAtStart : 0) + " not completed in its time");
+            return Outcome::Failed;
+        }
+        case GameState::LevelComplete: {
+            CanvasManager* hud = CanvasManager::instance.get();
+            if (!hud || !hud->levelComplete || !hud->levelComplete->activeInHierarchy()) return Outcome::Playing;
+            if (engine::Time::time < nextActionTime_ || !Script().Idle()) return Outcome::Playing;
+            const int found = level ? int(level->objs_Hidden_Copy.size() - level->objs_Hidden.size()) : 0;
+            const int total = level ? int(level->objs_Hidden_Copy.size()) : 0;
+            const float used = level && level->timer ? level->timer->totalTime - level->timer->remainingTime : 0.0f;
+            char line[160];
+            std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %d/%d found",
+                          level ? level->levelSelectedAtStart : 0, gh ? KindName(gh->levelType) : "?", double(used), found, total);
+            Report(line);
+            if (++levelsDone_ >= levelsWanted_) {
+                Report("summary: " + std::to_string(levelsDone_) + " level(s) completed");
+                return Outcome::Done;
+            }
+            TapButton(hud->levelComplete.get(), "Next");
+            nextActionTime_ = engine::Time::time + 10.0;  // the next scene resets it
+            return Outcome::Playing;
+        }
+        default:
+            return Outcome::Playing;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "game/frontend/CanvasManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/World.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Constant.h"
+#include "game/core/GameHandler.h"
+#include "game/core/Progress.h"
+#include "game/frontend/LoadingScreen.h"
+#include "game/levels/hidden/Level_Handler.h"
+#include "game/levels/match/MatchObjectsHandler.h"
+
+namespace game {
+
+void CanvasManager::Awake() { instance = this; }
+
+void CanvasManager::GamePause() {
+    ShowInterstitial();
+    GameHandler::gameState = GameState::GamePaused;
+    if (GameHandler::instance) GameHandler::instance->StateManager();
+}
+
+void CanvasManager::Resume() {
+    if (GameHandler::gameState != GameState::GamePaused) {
+        engine::Log("Game Is Not Paused , You can not Resume");
+        return;
+    }
+    GameHandler* handler = GameHandler::instance;
+    if (!handler) return;
+    switch (handler->levelType) {
+        case LevelType::MatchObjects:
+            if (handler->MatchObjectsHandler) handler->MatchObjectsHandler->GameResumed();
+            break;
+        case LevelType::GenericLevel:
+        case LevelType::BombLevel:
+            if (handler->level_Handler) handler->level_Handler->GameResumed();
+            break;
+        case LevelType::SortObjects:
+            break;
+    }
+}
+
+void CanvasManager::SettingToggle() {
+    if (settings) settings->SetActive(!settings->activeSelf());
+}
+
+void CanvasManager::RestartScene() {
+    if (GameHandler::gameState == GameState::LevelComplete) RewindCompletedLevel();
+    DelayedLoad(false);
+}
+
+void CanvasManager::RewindCompletedLevel() {
+    GameHandler* handler = GameHandler::instance;
+    if (!handler) return;
+    if (handler->levelType == LevelType::MatchObjects) {
+        // A match level leaves its variant key alone.
+        if (handler->MatchObjectsHandler)
+            engine::PlayerPrefs::SetInt(Constant::levelSelected, handler->MatchObjectsHandler->levelSelected);
+        return;
+    }
+    if (Level_Handler* level = handler->level_Handler) {
+        engine::PlayerPrefs::SetInt(Constant::levelSelected, level->levelSelectedAtStart);
+        engine::PlayerPrefs::SetInt(Progress::LevelVariantKey(level->levelSelectedAtStart), level->levelVariantAtStart);
+    }
+}
+
+void CanvasManager::NextLevel() { DelayedLoad(false); }
+
+void CanvasManager::Home() { DelayedLoad(true); }
+
+void CanvasManager::ShowInterstitial() {
+    // The ads facade is not part of the game yet, so there is never one to ask.
+    engine::Log("Adsmanager is Null");
+}
+
+void CanvasManager::DelayedLoad(bool home) {
+    loadingScreen = LoadingScreen::Create();
+    StartRoutine(LoadLevelWithDelay(1.0f, home));
+}
+
+engine::Routine CanvasManager::LoadLevelWithDelay(float delay, bool home) {
+    co_await engine::WaitSeconds{delay};
+    // Read after the wait: whatever was stored meanwhile is the level that loads.
+    const int level = home ? 0 : engine::PlayerPrefs::GetInt(Constant::levelSelected, 1);
+    if (loadingScreen) loadingScreen->SendMessage("LoadLevel", level + sceneOffset);
+}
+
+void CanvasManager::Reflect(engine::Reflection<CanvasManager>& r) {
+    r.Field("levelComplete", &CanvasManager::levelComplete)
+        .Field("levelFailed", &CanvasManager::levelFailed)
+        .Field("pausePanel", &CanvasManager::pausePanel)
+        .Field("TimerObj", &CanvasManager::TimerObj)
+        .Field("settings", &CanvasManager::settings)
+        .Field("hUD", &CanvasManager::hUD)
+        .Field("objective", &CanvasManager::objective)
+        .Field("revive", &CanvasManager::revive)
+        .Field("hintParent", &CanvasManager::hintParent)
+        .Field("progressBar", &CanvasManager::progressBar)
+        .Field("hintPopup", &CanvasManager::hintPopup)
+        .Field("timerText", &CanvasManager::timerText)
+        .Field("objectiveText", &CanvasManager::objectiveText)
+        .Field("playerCash", &CanvasManager::playerCash)
+        .Field("objectMatchTarget_Text", &CanvasManager::objectMatchTarget_Text)
+        .Field("objectiveIcon", &CanvasManager::objectiveIcon)
+        .Field("hintPointer", &CanvasManager::hintPointer)
+        .Field("loadingScreen", &CanvasManager::loadingScreen)
+        .Field("sceneOffset", &CanvasManager::sceneOffset)
+        .Operation("GamePause", &CanvasManager::GamePause)
+        .Operation("Resume", &CanvasManager::Resume)
+        .Operation("SettingToggle", &CanvasManager::SettingToggle)
+        .Operation("RestartScene", &CanvasManager::RestartScene)
+        .Operation("NextLevel", &CanvasManager::NextLevel)
+        .Operation("Home", &CanvasManager::Home)
+        .Operation("ShowInterstitial", &CanvasManager::ShowInterstitial);
+}
+
+namespace {
+const bool resetShared = (engine::World::AddStaticReset([] { CanvasManager::instance = nullptr; }), true);
+}
+
+}  // namespace game
+
+using game::CanvasManager;
+ENGINE_REFLECT(CanvasManager);

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/scene/Reflection.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// Shows the stored level number ("LEVEL 3") and cash ("$ 40") on the menu page when it starts.
+class ProgressLabels : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> cashText;
+
+    void Start() override;
+
+    static void Reflect(engine::Reflection<ProgressLabels>& r);
+};
+
+}  // namespace game

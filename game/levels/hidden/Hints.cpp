@@ -1,0 +1,12 @@
+#include "game/levels/hidden/Hints.h"
+
+namespace game {
+
+void Hints::Reflect(engine::Reflection<Hints>& r) {
+    r.Field("canShowHint_", &Hints::canShowHint_);
+}
+
+}  // namespace game
+
+using game::Hints;
+ENGINE_REFLECT(Hints);

@@ -1,0 +1,372 @@
+#include "game/levels/hidden/Level_Handler.h"
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+
+#include "engine/device/Application.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/ReviveManager.h"
+#include "game/analytics/AnalyticsBootstrap.h"
+#include "game/analytics/ProgressionAnalytics.h"
+#include "game/analytics/SocialAnalytics.h"
+#include "game/camera/CameraMotionControls.h"
+#include "game/core/Constant.h"
+#include "game/core/GameHandler.h"
+#include "game/core/Progress.h"
+#include "game/frontend/AudioManager.h"
+#include "game/frontend/CanvasManager.h"
+#include "game/levels/hidden/Guide.h"
+#include "game/levels/hidden/Hints.h"
+#include "game/levels/hidden/Objects_Hidden.h"
+#include "game/levels/hidden/Timer.h"
+
+namespace game {
+namespace {
+
+using engine::PlayerPrefs;
+
+std::mt19937& Random() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+CanvasManager* Hud() { return CanvasManager::instance; }
+
+/// One of the HUD's panels; null when the scene has no HUD or leaves the panel unset.
+engine::SceneObject* Panel(engine::Ref<engine::SceneObject> CanvasManager::*panel) {
+    return Hud() ? (Hud()->*panel).get() : nullptr;
+}
+
+void PlaySound(AudioManager::AudioClips clip) {
+    if (AudioManager* am = AudioManager::am) am->PlayAudio(clip);
+}
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+std::string ActiveSceneName() {
+    engine::SceneManager& scenes = engine::World::Current().Scenes();
+    const int index = scenes.activeSceneIndex();
+    if (index < 0) return "the scene loaded outside the scene list";
+    return "scene " + std::to_string(index) + " (" + scenes.ScenePath(index) + ")";
+}
+
+}  // namespace
+
+void Level_Handler::InitLevelhandler(Guide* guide, ReviveManager* revive) {
+    if (!timer && Panel(&CanvasManager::TimerObj)) timer = Panel(&CanvasManager::TimerObj)->GetComponent<Timer>();
+    userGuide = guide;
+    reviveManager = revive;
+    gameHandler_ = GameHandler::instance;
+
+    Progress::MigrateOldUserVariants();
+    levelSelected = PlayerPrefs::GetInt(Constant::levelSelected, 1);
+    levelCompleted = PlayerPrefs::GetInt(Constant::levelCompleted, 0);
+    levelSelectedAtStart = levelSelected;
+    levelVariantAtStart = PlayerPrefs::GetInt(Progress::LevelVariantKey(levelSelected), 0);
+    levelVariant = std::clamp(levelVariantAtStart, 0, std::max(0, int(multipleObjectsParent.size()) - 1));
+
+    GetFindableObjectsInList();
+    PlaySound(AudioManager::AudioClips::GamePlay);
+}
+
+std::string Level_Handler::VariantProblem() const {
+    if (multipleObjectsParent.empty()) return "multipleObjectsParent lists no level variants";
+    engine::SceneObject* parent = multipleObjectsParent[size_t(levelVariant)];
+    if (!parent) return "multipleObjectsParent[" + std::to_string(levelVariant) + "] is empty";
+    const int candidates = parent->transform().childCount();
+    if (candidates < objectsToBeFound)
+        return "variant " + std::to_string(levelVariant) + " (\"" + parent->name + "\") has " +
+               std::to_string(candidates) + " candidates for " + std::to_string(objectsToBeFound) +
+               " objects to find";
+    return {};
+}
+
+void Level_Handler::GetFindableObjectsInList() {
+    if (GameHandler::instance && GameHandler::instance->cameraControls)
+        GameHandler::instance->cameraControls->InitCameraControls();
+    if (!findableObjects) return;
+    // Drawing distinct candidates from too few would never end: such a scene sets up nothing.
+    if (const std::string problem = VariantProblem(); !problem.empty()) {
+        engine::LogError("Level_Handler in " + ActiveSceneName() + ": " + problem + "; no objects are set up");
+        return;
+    }
+
+    findableObjects = multipleObjectsParent[size_t(levelVariant)];
+    if (size_t(levelVariant) < multipleEnvParent.size()) SetActive(multipleEnvParent[size_t(levelVariant)], true);
+    findableObjects->SetActive(true);
+    tutorial = 1;
+
+    engine::Transform& candidates = findableObjects->transform();
+    for (int i : GenerateRandomList(objectsToBeFound, 0, candidates.childCount())) {
+        engine::SceneObject& child = candidates.GetChild(i)->gameObject();
+        child.SetActive(true);
+        if (!child.GetComponent<Objects_Hidden>()) child.AddComponent<Objects_Hidden>();
+    }
+    for (Objects_Hidden* hidden : findableObjects->GetComponentsInChildren<Objects_Hidden>()) {
+        objs_Hidden.push_back(hidden);
+        hidden->level_Handler = this;
+    }
+
+    // Every object to find needs an icon, whatever length the scene gave the list.
+    icon_.resize(std::max(icon_.size(), size_t(std::max(objectsToBeFound, 0))));
+    const size_t variantIcon = size_t(levelVariant);
+    std::fill(icon_.begin(), icon_.end(),
+              variantIcon < multipleObjectsIcons.size() ? multipleObjectsIcons[variantIcon] : nullptr);
+    objs_Hidden_Copy = objs_Hidden;
+}
+
+std::vector<int> Level_Handler::GenerateRandomList(int listCount, int min, int max) {
+    auto draw = [&] { randomNum = max > min ? std::uniform_int_distribution<int>(min, max - 1)(Random()) : min; };
+    draw();
+    std::vector<int> list;
+    // Fewer distinct values than asked for could never be drawn.
+    if (listCount <= 0 || max - min < listCount) return list;
+    while (int(list.size()) < listCount) {
+        if (std::find(list.begin(), list.end(), randomNum) != list.end()) {
+            draw();
+            continue;
+        }
+        list.push_back(randomNum);
+    }
+    return list;
+}
+
+void Level_Handler::InitLevel() {
+    const int level = levelCompleted + 1;
+    if (ProgressionAnalytics::initialized)
+        ProgressionAnalytics::NewProgressionEvent(ProgressionAnalytics::Status::Start, engine::Application::version(),
+                                                  std::to_string(level));
+    AnalyticsBootstrap::AnalyticsEvent("LevelPlaying", "EventlevelStart", std::to_string(level));
+    GameHandler::gameState = GameState::LevelObjective;
+    gameHandler_->StateManager();
+    LogLevelStartedEvent(level);
+}
+
+bool Level_Handler::IsBombLevel() const {
+    return gameHandler_ && gameHandler_->levelType == LevelType::BombLevel;
+}
+
+void Level_Handler::LevelObjective() {
+    const std::shared_ptr<engine::Sprite> icon = icon_.empty() ? nullptr : icon_[0];
+    const std::string name = icon ? UpperCase(icon->name) : "";
+    if (Hud() && Hud()->objectiveText) Hud()->objectiveText->text = (IsBombLevel() ? "DIFFUSE 5 " : "FIND 5 ") + name;
+    if (Hud() && Hud()->objectiveIcon) Hud()->objectiveIcon->sprite = icon;
+    SetActive(Panel(&CanvasManager::objective), true);
+}
+
+void Level_Handler::StartGamePlay() {
+    SetActive(Panel(&CanvasManager::objective), false);
+    GameHandler::gameState = GameState::GameStart;
+    gameHandler_->StateManager();
+}
+
+void Level_Handler::StartLevel() {
+    CameraControl(true);
+    LoadLevel();
+    if (timer) timer->InitTimer();
+    SetActive(Panel(&CanvasManager::TimerObj), true);
+    if (tutorial != 0 || PlayerPrefs::GetInt(Constant::levelCompleted, 0) != 0) {
+        if (timer) timer->isInitialized = true;
+    } else if (userGuide) {
+        userGuide->gameObject().SetActive(true);
+        userGuide->InitGuide(this);
+    }
+}
+
+void Level_Handler::LoadLevel() {
+    engine::SceneObject* prefab = GameHandler::instance ? GameHandler::instance->iconsPrefab.get() : nullptr;
+    // A level whose set-up put nothing in play has no icons either.
+    if (!prefab || objs_Hidden_Copy.empty()) return;
+    if (!prefab->GetComponent<engine::Image>()) {
+        engine::LogError("GameHandler.iconsPrefab \"" + prefab->name + "\" has no Image; the level shows no icons");
+        return;
+    }
+    for (int i = 0; i < objectsToBeFound; ++i) {
+        engine::SceneObject* copy = engine::Instantiate(*prefab, prefab->transform().parent());
+        auto* image = copy->GetComponent<engine::Image>();
+        image->sprite = icon_[size_t(i)];
+        image->color = trans_Color;
+        copy->SetActive(true);
+        hiddeenObjectsIconCopy.push_back(image);
+    }
+}
+
+void Level_Handler::GamePaused() {
+    CameraControl(false);
+    SetActive(Panel(&CanvasManager::pausePanel), true);
+    SetActive(Panel(&CanvasManager::hUD), false);
+}
+
+void Level_Handler::GameResumed() {
+    CameraControl(true);
+    SetActive(Panel(&CanvasManager::pausePanel), false);
+    SetActive(Panel(&CanvasManager::hUD), true);
+    GameHandler::gameState = GameState::GameStart;
+}
+
+void Level_Handler::CameraControl(bool canControl) {
+    if (GameHandler::instance && GameHandler::instance->cameraControls)
+        GameHandler::instance->cameraControls->canControl = canControl;
+}
+
+void Level_Handler::CheckLevelStatus() {
+    // A second call once the level is won must not pay it out twice.
+    if (objs_Hidden.empty() && GameHandler::gameState != GameState::LevelComplete) StartRoutine(GameCompleteAnim());
+}
+
+engine::Routine Level_Handler::GameCompleteAnim() {
+    SetActive(Panel(&CanvasManager::hintParent), false);
+    GameHandler::gameState = GameState::LevelComplete;
+    co_await engine::WaitSeconds{2.0f};
+    gameHandler_->StateManager();
+}
+
+void Level_Handler::LevelComplete() {
+    Progress::AdvanceAfterWin(levelSelected, levelCompleted, levelVariant, int(multipleObjectsParent.size()),
+                              Hud() ? Hud()->sceneOffset : 1, engine::SceneCount());
+    ++levelVariant;
+    ++levelSelected;
+    ++levelCompleted;
+
+    const int level = levelCompleted;
+    if (ProgressionAnalytics::initialized)
+        ProgressionAnalytics::NewProgressionEvent(ProgressionAnalytics::Status::Complete,
+                                                  engine::Application::version(), std::to_string(level));
+    AnalyticsBootstrap::AnalyticsEvent("LevelEnded", "EventLevelCompleted", std::to_string(level));
+    LogLevelCompleteEvent(level);
+
+    LevelEnded(Panel(&CanvasManager::levelComplete));
+    PlaySound(AudioManager::AudioClips::Win);
+    StartRoutine(LoadAdWithDelay(1.0f));
+}
+
+void Level_Handler::ReportLevelFailed() {
+    const int level = levelCompleted + 1;
+    if (ProgressionAnalytics::initialized)
+        ProgressionAnalytics::NewProgressionEvent(ProgressionAnalytics::Status::Fail, engine::Application::version(),
+                                                  std::to_string(level));
+    AnalyticsBootstrap::AnalyticsEvent("LevelEnded", "EventLevelFailed", std::to_string(level));
+    LogLevelFailedEvent(level);
+}
+
+void Level_Handler::LevelFailed() {
+    ReportLevelFailed();
+    LevelEnded(Panel(&CanvasManager::levelFailed));
+    PlaySound(AudioManager::AudioClips::Fail);
+    StartRoutine(LoadAdWithDelay(1.0f));
+}
+
+void Level_Handler::OnLevelFailed() {
+    ReportLevelFailed();
+    CameraControl(false);
+    if (IsBombLevel()) HandleSpecialLevel();
+    ShowEffects();
+}
+
+void Level_Handler::HandleSpecialLevel() {
+    for (engine::Collider* collider : rb_Cols)
+        if (collider) collider->SetEnabled(true);
+}
+
+void Level_Handler::ShowEffects() {
+    // No bomb can go off yet (bombs are not in the game): with nothing to set off, the level
+    // fails as it does one second after its last bomb, instead of hanging without a panel.
+    StartRoutine(LevelFailedAfter(1.0f));
+}
+
+void Level_Handler::IsLevelFailed() { StartRoutine(IsLevelFailCoRoutine()); }
+
+engine::Routine Level_Handler::IsLevelFailCoRoutine() {
+    co_await engine::WaitSeconds{1.0f};
+    if (!objs_Hidden.empty()) {
+        ShowEffects();
+        co_return;
+    }
+    co_await LevelFailedAfter(1.0f);
+}
+
+engine::Routine Level_Handler::LevelFailedAfter(float delay) {
+    co_await engine::WaitSeconds{delay};
+    LevelFailed();
+}
+
+void Level_Handler::Revive() {
+    if (timer) timer->Revive(25.0f);
+    SetActive(Panel(&CanvasManager::revive), false);
+}
+
+void Level_Handler::ShowHint() {
+    if (timer) timer->Revive(15.0f);
+    if (GameHandler::instance->hintsManager) GameHandler::instance->hintsManager->canShowHint_ = false;
+    GameHandler::gameState = GameState::GameStart;
+    if (!objs_Hidden.empty()) objs_Hidden[0]->ShowHint();
+    if (gameHandler_->cameraControls) gameHandler_->cameraControls->ShowHint_ZoomOut();
+}
+
+void Level_Handler::DisableHintPopup() { SetActive(Panel(&CanvasManager::hintPopup), false); }
+
+void Level_Handler::InitRevive() {
+    if (reviveManager) reviveManager->InitRevive();
+}
+
+void Level_Handler::LevelEnded(engine::SceneObject* levelEndStatePopup) {
+    SetActive(levelEndStatePopup, true);
+    CameraControl(false);
+    SetActive(Panel(&CanvasManager::TimerObj), false);
+}
+
+engine::Routine Level_Handler::LoadAdWithDelay(float delay) {
+    co_await engine::WaitSeconds{delay};
+    if (Hud()) Hud()->ShowInterstitial();
+}
+
+void Level_Handler::LogLevelStartedEvent(int level) {
+    if (!engine::Application::isEditor()) SocialAnalytics::LogAppEvent("LevelStarted", {{"level", level}});
+}
+
+void Level_Handler::LogLevelCompleteEvent(int level) {
+    if (!engine::Application::isEditor()) SocialAnalytics::LogAppEvent("LevelComplete", {{"level", level}});
+}
+
+void Level_Handler::LogLevelFailedEvent(int level) {
+    if (!engine::Application::isEditor()) SocialAnalytics::LogAppEvent("LevelFailed", {{"level", level}});
+}
+
+void Level_Handler::Reflect(engine::Reflection<Level_Handler>& r) {
+    r.Field("multipleObjectsParent", &Level_Handler::multipleObjectsParent)
+        .Field("multipleEnvParent", &Level_Handler::multipleEnvParent)
+        .Field("multipleObjectsIcons", &Level_Handler::multipleObjectsIcons)
+        .Field("findableObjects", &Level_Handler::findableObjects)
+        .Field("icon_", &Level_Handler::icon_)
+        .Field("objectsToBeFound", &Level_Handler::objectsToBeFound)
+        .Field("timer", &Level_Handler::timer)
+        .Field("rb_Cols", &Level_Handler::rb_Cols)
+        .Field("trans_Color", &Level_Handler::trans_Color)
+        .Field("levelTime", &Level_Handler::levelTime)
+        .Operation("StartGamePlay", &Level_Handler::StartGamePlay)
+        .Operation("GameResumed", &Level_Handler::GameResumed)
+        .Operation("Revive", &Level_Handler::Revive)
+        .Operation("ShowHint", &Level_Handler::ShowHint)
+        .Operation("DisableHintPopup", &Level_Handler::DisableHintPopup)
+        .Operation("InitRevive", &Level_Handler::InitRevive);
+}
+
+}  // namespace game
+
+using game::Level_Handler;
+ENGINE_REFLECT(Level_Handler);

@@ -1,0 +1,25 @@
+// The bot plays the shipped game from the splash through every level scene, headless, through
+// the same input path as a player.
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/bot/AutoPlayer.h"
+
+namespace {
+
+TEST(Bot, CompletesEveryLevelSceneFromAFreshInstall) {
+    engine::World world;
+    ASSERT_TRUE(world.Scenes().LoadNow(0));
+    const int levels = world.Scenes().sceneCount() - 2;
+    ASSERT_GE(levels, 2);
+    game::AutoPlayer bot(world, 0);
+    EXPECT_EQ(bot.Run(), 0);
+    // Each win paid 10 and the level number wrapped after the last scene.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), levels);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerCash", 0), 10 * levels);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelSelected", 1), 1);
+}
+
+}  // namespace
