@@ -25,7 +25,7 @@ void BM_Frame(benchmark::State& state) {
     engine::World world;
     std::vector<Spinner*> spinners;
     for (int i = 0; i < state.range(0); ++i)
-        spinners.push_back(world.CreateObject("o" + std::to_string(i))->AddComponent<Spinner>());
+        spinners.push_back(world.CreateObject(std::to_string(i))->AddComponent<Spinner>());
     for (int i = 0; i < 100; ++i) spinners[size_t(i)]->StartRoutine(spinners[size_t(i)]->Tick());
     world.Frame();
     for (auto _ : state) world.Frame();
@@ -37,7 +37,7 @@ void BM_Instantiate50(benchmark::State& state) {
     engine::World world;
     auto* root = world.CreateObject("template");
     std::vector<engine::SceneObject*> nodes{root};
-    for (int i = 1; i < 50; ++i) nodes.push_back(world.CreateObject("n" + std::to_string(i), &nodes[size_t(i - 1) / 3]->transform()));
+    for (int i = 1; i < 50; ++i) nodes.push_back(world.CreateObject(std::to_string(i), &nodes[size_t(i - 1) / 3]->transform()));
     for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->AddComponent<Spinner>()->buddy = nodes[(i * 7) % nodes.size()];
     root->SetActive(false);  // a template sits switched off, as in the game
     for (auto _ : state) {

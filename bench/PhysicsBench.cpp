@@ -73,7 +73,8 @@ void BM_SphereCastAll500(benchmark::State& state) {
 }
 BENCHMARK(BM_SphereCastAll500)->Unit(benchmark::kMicrosecond);
 
-// A match level's heap: 200 loose props dropped into a bin, left to settle, then one more step.
+// A match level's heap: 200 loose props dropped into a bin and left for 20 s, then one more step.
+// Bullet keeps such a heap trembling, so every body is still simulated (see the "awake" counter).
 void BM_PhysicsStep200(benchmark::State& state) {
     engine::LogCapture::SetEcho(false);
     World world;

@@ -16,22 +16,22 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
 }
 
 bool MeasureWav(AudioClip& clip) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(clip.path.c_str(), &spec, &samples, &bytes)) {
+    if (!SDL_LoadWAV(clip.path.c_str(), &wav, &samples, &bytes)) {
         LogError(clip.path + ": not a readable WAV file (" + SDL_GetError() + ")");
         return false;
     }
     SDL_FreeWAV(samples);
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (spec.freq <= 0 || frameBytes == 0) {
+    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+    if (wav.freq <= 0 || frameBytes == 0) {
         LogError(clip.path + ": WAV header has no sample rate or sample size");
         return false;
     }
-    clip.frequency = spec.freq;
-    clip.channels = spec.channels;
-    clip.length = float(double(bytes / frameBytes) / spec.freq);
+    clip.frequency = wav.freq;
+    clip.channels = wav.channels;
+    clip.length = float(double(bytes / frameBytes) / wav.freq);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletConversions.h"
@@ -45,14 +46,25 @@ struct QueryFilter {
     }
 };
 
-/// Bullet needs an end point: an unbounded query ends where every object has been passed.
-float ReachableDistance(PhysicsWorld& world, const glm::vec3& origin, float maxDistance) {
+/// Bullet needs an end point: an unbounded query ends where it leaves the box around every
+/// object (`reach` wider for a sphere), or at once if it never enters that box.
+float ReachableDistance(PhysicsWorld& world, const Ray& ray, float maxDistance, float reach) {
     if (std::isfinite(maxDistance)) return maxDistance;
     btVector3 min, max;
     world.dynamics().getBroadphase()->getBroadphaseAabb(min, max);
-    if (min.x() > max.x()) return 0.0f;  // nothing in the world
-    const glm::vec3 centre = ToGlm((min + max) * 0.5f);
-    return glm::length(origin - centre) + glm::length(ToGlm(max - min)) * 0.5f + 1.0f;
+    float enter = 0.0f, leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float lo = min[axis] - reach - 1.0f, hi = max[axis] + reach + 1.0f;
+        const float o = ray.origin[axis], d = ray.direction[axis];
+        if (std::abs(d) < 1e-12f) {
+            if (o < lo || o > hi) return 0.0f;
+            continue;
+        }
+        const float t1 = (lo - o) / d, t2 = (hi - o) / d;
+        enter = std::max(enter, std::min(t1, t2));
+        leave = std::min(leave, std::max(t1, t2));
+    }
+    return enter <= leave ? leave : 0.0f;
 }
 
 struct NearestRayHit : btCollisionWorld::RayResultCallback {
@@ -119,8 +131,9 @@ void Physics::SyncTransforms() { SyncedWorld(); }
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit,
                       QueryTriggerInteraction triggers) {
     PhysicsWorld& world = SyncedWorld();
-    const glm::vec3 direction = Ray(ray.origin, ray.direction).direction;
-    const float length = ReachableDistance(world, ray.origin, maxDistance);
+    const Ray unit(ray.origin, ray.direction);
+    const glm::vec3 direction = unit.direction;
+    const float length = ReachableDistance(world, unit, maxDistance, 0.0f);
     if (glm::length(direction) == 0.0f || !(length > 0.0f)) return false;
     const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + direction * length);
     NearestRayHit nearest(QueryFilter{layerMask, HitsTriggers(triggers)});
@@ -140,8 +153,9 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
                                                QueryTriggerInteraction triggers) {
     PhysicsWorld& world = SyncedWorld();
     const QueryFilter filter{layerMask, HitsTriggers(triggers)};
-    const glm::vec3 direction = Ray(ray.origin, ray.direction).direction;
-    const float length = ReachableDistance(world, ray.origin, maxDistance);
+    const Ray unit(ray.origin, ray.direction);
+    const glm::vec3 direction = unit.direction;
+    const float length = ReachableDistance(world, unit, maxDistance, radius);
     std::vector<RaycastHit> hits;
     if (glm::length(direction) == 0.0f || !(length >= 0.0f)) return hits;
 

@@ -199,9 +199,13 @@ void PhysicsWorld::FindTriggerPairs(std::vector<ColliderPair>& pairs) {
         if (!trigger->appliedTrigger_ || !trigger->objectInWorld_) continue;
         const Rigidbody* ownBody = trigger->body_;
         OverlapCollector found(*trigger->object_, [ownBody](const btCollisionObject& o) {
-            if (!ownBody) return true;  // a body's trigger does not overlap its own body
-            if (o.getUserIndex() == kBodyObject) return o.getUserPointer() != ownBody;
-            return static_cast<const Collider*>(o.getUserPointer())->body_ != ownBody;
+            // A body's trigger does not overlap its own body.
+            switch (o.getUserIndex()) {
+                case kBodyObject: return !ownBody || o.getUserPointer() != ownBody;
+                case kColliderObject:
+                    return !ownBody || static_cast<const Collider*>(o.getUserPointer())->body_ != ownBody;
+                default: return false;
+            }
         });
         dynamics_->contactTest(trigger->object_.get(), found);
         for (Collider* other : found.colliders)
@@ -247,8 +251,13 @@ void PhysicsWorld::DispatchTriggers() {
         Collider* a = e.a;
         Collider* b = e.b;
         if (!a || !b) continue;
-        ForEachEnabledBehaviour(a->gameObject(), [&](Behaviour& x) { e.enter ? x.OnTriggerEnter(*b) : x.OnTriggerExit(*b); });
-        ForEachEnabledBehaviour(b->gameObject(), [&](Behaviour& x) { e.enter ? x.OnTriggerEnter(*a) : x.OnTriggerExit(*a); });
+        auto tell = [&e](Collider& self, Collider& other) {
+            ForEachEnabledBehaviour(self.gameObject(), [&](Behaviour& x) {
+                e.enter ? x.OnTriggerEnter(other) : x.OnTriggerExit(other);
+            });
+        };
+        tell(*a, *b);
+        tell(*b, *a);
     }
 }
 

@@ -74,9 +74,10 @@ public:
 
     /// Pushes the body's centre of mass; ignored while kinematic or out of the simulation.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-    /// A push away from `position` (a body right there goes straight up), scaled by 1 − d/radius
-    /// where d is the distance from `position` to the nearest point of the body's collider
-    /// bounds; nothing at d ≥ radius. A radius of 0 gives the full force at any distance.
+    /// A push of `force` away from `position` toward the centre of mass (a body right there goes
+    /// straight up), scaled by 1 − d/radius where d is the distance from `position` to the nearest
+    /// point of the body's collider bounds; nothing at d ≥ radius, full force at any distance for
+    /// a radius of 0. Applied as AddForce does with `mode`: by default over the next step.
     void AddExplosionForce(float force, const glm::vec3& position, float radius, ForceMode mode = ForceMode::Force);
     /// Moves the body to the pose at the next step; a kinematic body gets the matching velocity,
     /// so it carries what it touches. The transform follows after that step.

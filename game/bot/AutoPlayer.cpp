@@ -81,10 +81,10 @@ bool AutoPlayer::TapButton(engine::SceneObject* root, const std::string& nameCon
     return false;
 }
 
-Objects_Hidden* AutoPlayer::Reachable(glm::vec2& screenPoint) const {
+Objects_Hidden* ReachableObject(glm::vec2& screenPoint) {
     auto* handler = GameHandler::instance ? GameHandler::instance->level_Handler.get() : nullptr;
     engine::Camera* cam = engine::Camera::main();
-    auto* ui = world_.Get<engine::UiSystem>();
+    auto* ui = engine::World::Current().Get<engine::UiSystem>();
     if (!handler || !cam) return nullptr;
     const glm::vec2 screen(float(engine::Screen::width), float(engine::Screen::height));
     for (const auto& ref : handler->objs_Hidden) {
@@ -113,7 +113,7 @@ Objects_Hidden* AutoPlayer::Reachable(glm::vec2& screenPoint) const {
 void AutoPlayer::PlayLevel() {
     if (engine::Time::time < nextActionTime_ || !Script().Idle()) return;
     glm::vec2 point;
-    if (Reachable(point)) {
+    if (ReachableObject(point)) {
         Script().Tap(point);
         nextActionTime_ = engine::Time::time + kTapSpacing;
         return;

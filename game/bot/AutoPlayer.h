@@ -12,6 +12,10 @@ namespace game {
 
 class Objects_Hidden;
 
+/// An object still to find that a tap at `screenPoint` would find now (in view, off the HUD,
+/// first along the tap's sphere), or null.
+Objects_Hidden* ReachableObject(glm::vec2& screenPoint);
+
 /// Plays levels through the real input path, as a player would: from the splash through the
 /// menu's Play button, tapping objects still to find (spaced so rapid tapping never costs time),
 /// orbiting when none is in reach, and pressing Next after each win.
@@ -27,7 +31,6 @@ private:
     Outcome Step();
     void PlayLevel();
     bool TapButton(engine::SceneObject* panelOrButton, const std::string& nameContains);
-    Objects_Hidden* Reachable(glm::vec2& screenPoint) const;
     void Report(const std::string& line) const;
 
     engine::World& world_;

@@ -1,8 +1,12 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
 
 int main(int argc, char** argv) {
+    // Drawing tests need a GL context without a display; nothing may try a real sound card.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     // Tests read the captured lines; the console copy would only drown the summary.
     engine::LogCapture::SetEcho(std::getenv("HIDEOUT_TEST_ECHO") != nullptr);

@@ -63,7 +63,7 @@ TEST(PhysicsScene, FieldValuesPhysicsCannotUseAreReportedOnceAndMadeSafe) {
     test::Step(world, 10);
     EXPECT_EQ(engine::LogCapture::Count("Rigidbody on Weightless: mass -2"), 1u);
     EXPECT_EQ(engine::LogCapture::Count("CapsuleCollider on Weightless: direction 7 is not 0, 1 or 2"), 1u);
-    EXPECT_EQ(engine::LogCapture::Count("BoxCollider on Handle: colliders join a Rigidbody on their own object only"), 1u);
+    EXPECT_EQ(engine::LogCapture::Count("BoxCollider on Handle: colliders join a Rigidbody on their own object"), 1u);
     EXPECT_LT(body->transform().position().y, 5.0f) << "it still falls";
 }
 

@@ -27,9 +27,11 @@ public:
 };
 
 /// A static box collider of `size` at `position`.
-engine::SceneObject* MakeBox(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(1.0f));
+engine::SceneObject* MakeBox(const std::string& name, const glm::vec3& position,
+                             const glm::vec3& size = glm::vec3(1.0f));
 /// A dynamic 1 kg box of `size` at `position`.
-engine::Rigidbody* MakeBody(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(1.0f));
+engine::Rigidbody* MakeBody(const std::string& name, const glm::vec3& position,
+                            const glm::vec3& size = glm::vec3(1.0f));
 /// A 40 × 1 × 40 static slab whose top face is y = 0.
 engine::SceneObject* MakeFloor();
 /// Runs exactly `steps` frames of one fixed step each.

@@ -51,13 +51,14 @@ TEST_P(SphereCastThroughThreeBoxes, ReturnsWhatItMayHitNearestFirst) {
     SceneObject* middle = MakeBox("Middle", {-0.2f, 0.0f, 10.0f});
     MakeBox("Aside", {3.0f, 0.0f, 10.0f});
     GetParam().change(*middle);
-    const std::vector<RaycastHit> hits = Physics::SphereCastAll(kAlongZ, 0.2f, Physics::kInfinity, GetParam().layerMask);
-    EXPECT_EQ(Names(hits), GetParam().expected);
+    EXPECT_EQ(Names(Physics::SphereCastAll(kAlongZ, 0.2f, Physics::kInfinity, GetParam().layerMask)),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, SphereCastThroughThreeBoxes,
-    testing::Values(SweepCase{"AllThree", [](SceneObject&) {}, LayerMask::kDefaultRaycastLayers, {"Near", "Middle", "Far"}},
+    testing::Values(SweepCase{"AllThree", [](SceneObject&) {}, LayerMask::kDefaultRaycastLayers,
+                              {"Near", "Middle", "Far"}},
                     SweepCase{"DisabledColliderIsSkipped",
                               [](SceneObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); },
                               LayerMask::kDefaultRaycastLayers, {"Near", "Far"}},
@@ -106,7 +107,8 @@ TEST(Physics, RaycastReportsTheNearestHitAndItsBody) {
     engine::Rigidbody* crate = test::MakeBody("Crate", {0.0f, 0.0f, 4.0f});
     crate->isKinematic = true;
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(Ray({0.2f, 0.1f, 0.0f}, {0.0f, 0.0f, 2.0f}), 100.0f, LayerMask::kDefaultRaycastLayers, hit));
+    const Ray offCentre({0.2f, 0.1f, 0.0f}, {0.0f, 0.0f, 2.0f});
+    ASSERT_TRUE(Physics::Raycast(offCentre, 100.0f, LayerMask::kDefaultRaycastLayers, hit));
     EXPECT_EQ(hit.collider->gameObject().name, "Crate");
     EXPECT_EQ(hit.rigidbody, crate);
     EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);

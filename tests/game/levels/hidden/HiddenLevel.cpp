@@ -100,7 +100,7 @@ engine::SceneObject* Candidate(engine::World& world, engine::SceneObject* parent
 
 engine::WorldOptions Options() { return engine::WorldOptions{}; }
 
-HiddenLevel HiddenLevel::Build(engine::World& world, const LevelSpec& spec) {
+HiddenLevel HiddenLevel::Build(engine::World& world, const LevelLayout& layout) {
     HiddenLevel level{.world = world};
 
     engine::SceneObject* cameraObject = world.CreateObject("Main Camera");
@@ -127,7 +127,7 @@ HiddenLevel HiddenLevel::Build(engine::World& world, const LevelSpec& spec) {
     level.revive = reviveObject->AddComponent<game::ReviveManager>();
 
     level.gameHandler = world.CreateObject("GameHandler")->AddComponent<game::GameHandler>();
-    level.gameHandler->levelType = spec.type;
+    level.gameHandler->levelType = layout.type;
     level.gameHandler->iconsPrefab = iconPrefab;
     level.gameHandler->reviveManager = level.revive;
     level.gameHandler->hintsManager = world.CreateObject("HintsManager")->AddComponent<game::Hints>();
@@ -137,11 +137,11 @@ HiddenLevel HiddenLevel::Build(engine::World& world, const LevelSpec& spec) {
 
     engine::SceneObject* room = world.CreateObject("Room");
     level.level = room->AddComponent<game::Level_Handler>();
-    level.level->objectsToBeFound = spec.objectsToBeFound;
-    level.level->levelTime = spec.levelTime;
-    for (size_t k = 0; k < spec.candidates.size(); ++k) {
+    level.level->objectsToBeFound = layout.objectsToBeFound;
+    level.level->levelTime = layout.levelTime;
+    for (size_t k = 0; k < layout.candidates.size(); ++k) {
         engine::SceneObject* parent = world.CreateObject("Variant " + std::to_string(k), &room->transform());
-        for (int i = 0; i < spec.candidates[k]; ++i) Candidate(world, parent, i);
+        for (int i = 0; i < layout.candidates[k]; ++i) Candidate(world, parent, i);
         parent->SetActive(false);
         engine::SceneObject* env = world.CreateObject("Environment " + std::to_string(k), &room->transform());
         env->SetActive(false);
@@ -149,7 +149,7 @@ HiddenLevel HiddenLevel::Build(engine::World& world, const LevelSpec& spec) {
         level.environments.push_back(env);
         level.level->multipleObjectsParent.push_back(parent);
         level.level->multipleEnvParent.push_back(env);
-        level.level->multipleObjectsIcons.push_back(engine::Resources::Load<engine::Sprite>(spec.icon));
+        level.level->multipleObjectsIcons.push_back(engine::Resources::Load<engine::Sprite>(layout.icon));
     }
     if (!level.variants.empty()) level.level->findableObjects = level.variants.front();
     return level;

@@ -26,7 +26,7 @@ class TouchHandler;
 namespace hidden_test {
 
 /// What a hidden-object level made by code holds.
-struct LevelSpec {
+struct LevelLayout {
     game::LevelType type = game::LevelType::GenericLevel;
     std::vector<int> candidates{12};  // per variant
     int objectsToBeFound = 5;
@@ -50,7 +50,7 @@ struct HiddenLevel {
     std::vector<engine::SceneObject*> variants{};
     std::vector<engine::SceneObject*> environments{};
 
-    static HiddenLevel Build(engine::World& world, const LevelSpec& spec = {});
+    static HiddenLevel Build(engine::World& world, const LevelLayout& layout = {});
 
     /// Runs the first frame (set-up and objective), then starts play as the objective banner's
     /// animation does, and runs one more frame.

@@ -28,7 +28,7 @@ using engine::PlayerPrefs;
 using game::GameHandler;
 using game::GameState;
 using hidden_test::HiddenLevel;
-using hidden_test::LevelSpec;
+using hidden_test::LevelLayout;
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(LevelHandler, StoredVariantIsClampedAndStepsOnAfterAWin) {
         PlayerPrefs::SetInt("LevelSelected", 4);
         PlayerPrefs::SetInt("LevelVariantOldUser", 1);
         PlayerPrefs::SetInt("LevelVariant4", c.stored);
-        HiddenLevel level = HiddenLevel::Build(world, LevelSpec{.candidates = {6, 7, 8}});
+        HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.candidates = {6, 7, 8}});
         level.StartPlay();
 
         EXPECT_EQ(level.level->levelVariant, c.played);
@@ -98,7 +98,7 @@ TEST(LevelHandler, PutsExactlyTheObjectsToFindIntoPlayWithHalfTransparentIcons) 
     for (const Case c : {Case{12, 5}, Case{12, 5}, Case{12, 5}, Case{4, 3}, Case{5, 5}}) {
         SCOPED_TRACE(std::to_string(c.toFind) + " of " + std::to_string(c.candidates));
         engine::World world(hidden_test::Options());
-        HiddenLevel level = HiddenLevel::Build(world, LevelSpec{.candidates = {c.candidates}, .objectsToBeFound = c.toFind});
+        HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.candidates = {c.candidates}, .objectsToBeFound = c.toFind});
         level.StartPlay();
 
         engine::SceneObject& variant = *level.variants[0];
@@ -141,7 +141,7 @@ TEST(LevelHandler, ObjectiveNamesTheIconInCapitalsWithAFixedFive) {
                          Case{LevelType::GenericLevel, 3, "FIND 5 CUP"}, Case{LevelType::BombLevel, 7, "DIFFUSE 5 CUP"}}) {
         SCOPED_TRACE(c.text);
         engine::World world(hidden_test::Options());
-        HiddenLevel level = HiddenLevel::Build(world, LevelSpec{.type = c.type, .objectsToBeFound = c.toFind});
+        HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.type = c.type, .objectsToBeFound = c.toFind});
         world.Frame();
         EXPECT_EQ(GameHandler::gameState, GameState::LevelObjective);
         EXPECT_EQ(level.hud->objectiveText->text, c.text);
@@ -283,7 +283,7 @@ TEST(LevelHandler, HintAddsFifteenSecondsAndReviveTwentyFive) {
 
 TEST(LevelHandler, TimeOutOpensTheReviveOfferAndAReviveResumesWithTwentyFiveSeconds) {
     engine::World world(hidden_test::Options());
-    HiddenLevel level = HiddenLevel::Build(world, LevelSpec{.levelTime = 2.0f});
+    HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.levelTime = 2.0f});
     level.StartPlay();
     ASSERT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::Revive; }, 3.0f));
     EXPECT_TRUE(level.revive->gameObject().activeSelf());
@@ -310,7 +310,7 @@ TEST(LevelHandler, AFailedLevelShowsTheFailPanelAndStoresNothing) {
     for (const Case c : {Case{LevelType::GenericLevel, 0.0f, 1}, Case{LevelType::BombLevel, 1.0f, 2}}) {
         SCOPED_TRACE(int(c.type));
         engine::World world(hidden_test::Options());
-        HiddenLevel level = HiddenLevel::Build(world, LevelSpec{.type = c.type});
+        HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.type = c.type});
         auto* scenery = world.CreateObject("Shelf")->AddComponent<engine::BoxCollider>();
         scenery->SetEnabled(false);
         level.level->rb_Cols.push_back(scenery);

@@ -16,7 +16,7 @@
 using game::GameHandler;
 using game::GameState;
 using hidden_test::HiddenLevel;
-using hidden_test::LevelSpec;
+using hidden_test::LevelLayout;
 
 TEST(Timer, ShowsTheNextWholeSecondInMinutesAndSeconds) {
     struct Case {
@@ -35,7 +35,7 @@ TEST(Timer, ShowsTheNextWholeSecondInMinutesAndSeconds) {
 
 TEST(Timer, CountsDownFromTheLevelTimeOnlyWhilePlayRuns) {
     engine::World world(hidden_test::Options());
-    HiddenLevel level = HiddenLevel::Build(world, LevelSpec{.levelTime = 60.0f});
+    HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.levelTime = 60.0f});
     world.Frame();
     level.level->StartGamePlay();
     EXPECT_EQ(level.hud->timerText->text, "01:01");
@@ -58,7 +58,7 @@ TEST(Timer, CountsDownFromTheLevelTimeOnlyWhilePlayRuns) {
 
 TEST(Timer, TicksInTheLastTenSecondsOfRunningPlay) {
     engine::World world(hidden_test::Options());
-    HiddenLevel level = HiddenLevel::Build(world, LevelSpec{.levelTime = 10.5f});
+    HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.levelTime = 10.5f});
     level.StartPlay();
     engine::AudioSource& ticking = *level.timer->timerAudio;
     world.RunSeconds(0.4f);

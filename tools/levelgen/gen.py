@@ -1,0 +1,174 @@
+"""Writes the hidden-object level content: materials, meshes, templates and the two level scenes."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from geom import rnd, transform_point  # noqa: E402
+import assets  # noqa: E402
+from assets import FURNITURE, MESHES, CANDIDATES, MATERIALS, candidate_template  # noqa: E402
+import layout  # noqa: E402
+
+CONTENT = sys.argv[1] if len(sys.argv) > 1 else "/work/main/content"
+
+FURNITURE["LivingRoom"] = layout.shell("LivingRoom", "FloorOak", "FloorSeam", "WallPeach", "WallPeachLower")
+FURNITURE["Bedroom"] = layout.shell("Bedroom", "FloorBirch", "FloorBirchSeam", "WallMint", "WallMintLower", False)
+import levels  # noqa: E402
+
+ROOMS = {"LivingRoom", "Bedroom"}
+
+
+def dumps(obj, indent=0, width=150):
+    flat = json.dumps(obj, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(obj, (dict, list)):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(obj, dict):
+        items = [f'{pad}{json.dumps(k)}: {dumps(v, indent + 2, width)}' for k, v in obj.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + dumps(v, indent + 2, width) for v in obj]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+def write(path, obj):
+    path = os.path.join(CONTENT, path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(dumps(obj) + "\n")
+
+
+def hud_root():
+    with open("/work/main/content/resources/HUD.template.json") as f:
+        return json.load(f)
+
+
+def find_ids(node, out):
+    if "@id" in node:
+        out[node["@id"]] = node
+    for c in node.get("components", []):
+        if "@id" in c:
+            out[c["@id"]] = c
+    for c in node.get("children", []):
+        find_ids(c, out)
+    return out
+
+
+def level_scene(room, title, kinds, background, light_colour):
+    hud = hud_root()
+    hud_ids = find_ids(hud, {})
+    hud_has_game_handler = any(c["type"] == "GameHandler" for c in hud.get("components", []))
+    timer = hud_ids.get("TimerObj")
+    timer_has_component = timer is not None and any(c["type"] == "Timer" for c in timer.get("components", []))
+
+    pitch, yaw, distance = 35, 45, 20
+    cam_pos = transform_point([0, 0, 0], [pitch, yaw, 0], 1, [0, 0, -distance])
+    camera = {
+        "name": "Main Camera", "tag": "MainCamera", "position": rnd(cam_pos, 3), "rotation": [pitch, yaw, 0],
+        "components": [
+            {"type": "Camera", "orthographic": True, "orthographicSize": 4.6, "nearClipPlane": 0.3,
+             "farClipPlane": 60, "backgroundColor": background},
+            # Far enough back that the whole room is in front of the near plane.
+            {"type": "CameraMotionControls", "target": "room", "zAxisDistance": distance},
+        ],
+    }
+    light = {"name": "Directional Light", "rotation": [52, yaw - 22, 0],
+             "components": [{"type": "Light", "lightType": 0, "color": light_colour, "intensity": 0.85}]}
+
+    children = list(room.nodes["base"])
+    objects_ids, env_ids = [], []
+    for k, kind in enumerate(kinds):
+        oid = f"objects{k + 1}"
+        objects_ids.append(oid)
+        plural = {"Teddy": "Teddies"}.get(CANDIDATES[kind][0], CANDIDATES[kind][0] + "s")
+        children.append({"name": plural, "@id": oid, "active": False,
+                         "children": [c[0] for c in room.candidates[k]]})
+    for k, kind in enumerate(kinds):
+        eid = f"dressing{k + 1}"
+        env_ids.append(eid)
+        children.append({"name": f"Dressing {k + 1}", "@id": eid, "active": False,
+                         "children": room.nodes.get(f"env{k}", [])})
+    room_node = {"name": title, "@id": "room", "children": children}
+
+    handler = {"type": "Level_Handler", "multipleObjectsParent": objects_ids, "multipleEnvParent": env_ids,
+               "multipleObjectsIcons": list(kinds), "findableObjects": objects_ids[0],
+               "icon_": [kinds[0]] * 5, "objectsToBeFound": 5, "levelTime": 90, "trans_Color": [1, 1, 1, 0.5]}
+    if timer_has_component:
+        handler["timer"] = "hud/TimerObj"
+    objects = [camera, light, room_node, {"name": "Level", "components": [handler]}]
+    hud_node = {"template": "HUD", "@id": "hud"}
+    game_handler = {"type": "GameHandler", "levelType": 0}
+    for field, inner in (("iconsPrefab", "iconTemplate"), ("reviveManager", "reviveManager"),
+                         ("hintsManager", "hints")):
+        if inner in hud_ids:
+            game_handler[field] = "hud/" + inner
+    if hud_has_game_handler:
+        hud_node["override"] = {"GameHandler": {"levelType": 0}}
+    else:
+        objects.append({"name": "GameHandler", "components": [game_handler]})
+    objects.append(hud_node)
+    return {"objects": objects}
+
+
+def used_materials(objs):
+    names = set()
+
+    def walk(o):
+        if isinstance(o, dict):
+            for k, v in o.items():
+                if k == "materials":
+                    names.update(v)
+                else:
+                    walk(v)
+        elif isinstance(o, list):
+            for v in o:
+                walk(v)
+    walk(objs)
+    return names
+
+
+def clean():
+    """Removes what an earlier run wrote, so renamed or dropped pieces don't linger."""
+    for folder in ("materials", "meshes", "resources/furniture", "resources/findables", "resources/rooms"):
+        path = os.path.join(CONTENT, folder)
+        if os.path.isdir(path):
+            for name in os.listdir(path):
+                if name.endswith(".json"):
+                    os.remove(os.path.join(path, name))
+
+
+def main():
+    clean()
+    rooms = {"level1": (levels.living_room(), "Living room", ["cup", "book", "apple"], [0.62, 0.72, 0.86, 1],
+                        [1, 0.97, 0.9, 1]),
+             "level2": (levels.bedroom(), "Bedroom", ["teddy", "candle", "bottle"], [0.86, 0.74, 0.80, 1],
+                        [1, 0.96, 0.92, 1])}
+    problems = []
+    checks = {}
+    scenes = []
+    for level, (room, title, kinds, bg, lc) in rooms.items():
+        for k in range(3):
+            problems += [f"{level} set {k + 1}: {p}" for p in room.overlaps(k, f"env{k}")]
+            checks.setdefault(level, []).append(
+                [{"name": n["name"], "where": w, "lo": rnd(lo, 3), "hi": rnd(hi, 3)} for n, lo, hi, w, _ in room.candidates[k]])
+        scenes.append(level_scene(room, title, kinds, bg, lc))
+        write(f"scenes/{level}.json", scenes[-1])
+    for name, t in FURNITURE.items():
+        folder = "rooms" if name in ROOMS else "furniture"
+        write(f"resources/{folder}/{name}.template.json", t.json())
+    for kind in CANDIDATES:
+        t = candidate_template(kind)
+        write(f"resources/findables/{t['name']}.template.json", t)
+    for name, parts in MESHES.items():
+        write(f"meshes/{name}.mesh.json", {"parts": parts})
+    used = used_materials([t.json() for t in FURNITURE.values()] + [candidate_template(k) for k in CANDIDATES] + scenes)
+    for name in sorted(used):
+        write(f"materials/{name}.material.json", {"color": MATERIALS[name] + [1]})
+    unused = set(MATERIALS) - used
+    with open("/tmp/levelgen/candidates.json", "w") as f:
+        json.dump(checks, f)
+    print(f"{len(FURNITURE)} templates, {len(MESHES)} meshes, {len(used)} materials (unused: {sorted(unused)})")
+    for p in problems:
+        print("OVERLAP", p)
+
+
+main()
