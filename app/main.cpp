@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         const std::string error = render->OpenWindow(flags->width, flags->height, "Hideout", !offscreen);
         if (!error.empty()) {
             std::fprintf(stderr,
-                         "hideout: cannot open a window (%s). Without a display use --headless, "
+                         "hideout: cannot open a window: %s. Without a display use --headless, "
                          "--screenshot FILE, or SDL_VIDEODRIVER=offscreen.\n",
                          error.c_str());
             return 1;

@@ -106,17 +106,23 @@ void PhysicsWorld::Add(Collider& c) {
                  "this one stays static under the moving " + above->name());
 }
 
+// Constant-time removal: the last entry takes the removed one's place and index.
+template <class T>
+void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[item.worldIndex_] = last;
+    last->worldIndex_ = item.worldIndex_;
+    list.pop_back();
+    item.world_ = nullptr;
+}
+
 void PhysicsWorld::Remove(Collider& c) {
     Forget(c);
     if (c.body_)
         c.body_->RemoveCollider(c);
     else
         c.RemoveStandalone();
-    Collider* last = colliders_.back();
-    colliders_[c.worldIndex_] = last;
-    last->worldIndex_ = c.worldIndex_;
-    colliders_.pop_back();
-    c.world_ = nullptr;
+    SwapRemove(colliders_, c);
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
@@ -128,11 +134,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
 
 void PhysicsWorld::Remove(Rigidbody& b) {
     b.RemoveFromWorld();
-    Rigidbody* last = bodies_.back();
-    bodies_[b.worldIndex_] = last;
-    last->worldIndex_ = b.worldIndex_;
-    bodies_.pop_back();
-    b.world_ = nullptr;
+    SwapRemove(bodies_, b);
 }
 
 void PhysicsWorld::Add(ConfigurableJoint& j) {
@@ -142,11 +144,7 @@ void PhysicsWorld::Add(ConfigurableJoint& j) {
 }
 
 void PhysicsWorld::Remove(ConfigurableJoint& j) {
-    ConfigurableJoint* last = joints_.back();
-    joints_[j.worldIndex_] = last;
-    last->worldIndex_ = j.worldIndex_;
-    joints_.pop_back();
-    j.world_ = nullptr;
+    SwapRemove(joints_, j);
 }
 
 void PhysicsWorld::Forget(Collider& c) {

@@ -56,6 +56,8 @@ public:
     void Remove(ConfigurableJoint& j);
 
 private:
+    template <class T>
+    static void SwapRemove(std::vector<T*>& list, T& item);
     /// Two colliders in a fixed order (by object index), so callbacks come in the same order on
     /// every run.
     struct ColliderPair {

@@ -13,18 +13,6 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Mesh> Shape(const std::string& shape) {
-    if (shape == "cube") return Primitives::Cube();
-    if (shape == "sphere") return Primitives::Sphere();
-    if (shape == "cylinder") return Primitives::Cylinder();
-    if (shape == "capsule") return Primitives::Capsule();
-    if (shape == "cone") return Primitives::Cone();
-    if (shape == "torus") return Primitives::Torus();
-    if (shape == "plane") return Primitives::Plane();
-    if (shape == "quad") return Primitives::Quad();
-    return nullptr;
-}
-
 glm::vec3 Vec3(const nlohmann::json& part, const char* key, glm::vec3 fallback) {
     auto it = part.find(key);
     if (it == part.end()) return fallback;
@@ -52,7 +40,7 @@ std::shared_ptr<Mesh> LoadCompositeMesh(const std::string& name, ResourceCache& 
         try {
             if (!part.is_object() || !part.contains("shape") || !part["shape"].is_string())
                 throw std::runtime_error("field 'shape': expected a shape name");
-            auto shape = Shape(part["shape"].get<std::string>());
+            auto shape = Primitives::ByName(part["shape"].get<std::string>());
             if (!shape) throw std::runtime_error("field 'shape': no shape \"" + part["shape"].get<std::string>() + "\"");
             const int slot = part.value("slot", 0);
             if (slot < 0 || slot > 15) throw std::runtime_error("field 'slot': expected 0 to 15");

@@ -61,14 +61,7 @@ namespace {
 
 // A built-in shape, else a "<name>.mesh.json" made of them.
 std::shared_ptr<Mesh> LoadMeshByName(const std::string& name, ResourceCache& cache) {
-    if (name == "cube") return Primitives::Cube();
-    if (name == "sphere") return Primitives::Sphere();
-    if (name == "cylinder") return Primitives::Cylinder();
-    if (name == "capsule") return Primitives::Capsule();
-    if (name == "cone") return Primitives::Cone();
-    if (name == "torus") return Primitives::Torus();
-    if (name == "plane") return Primitives::Plane();
-    if (name == "quad") return Primitives::Quad();
+    if (auto shape = Primitives::ByName(name)) return shape;
     return LoadCompositeMesh(name, cache);  // null: the scene loader names the file and field
 }
 

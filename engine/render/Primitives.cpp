@@ -227,4 +227,16 @@ std::shared_ptr<Mesh> Primitives::Quad() {
     });
 }
 
+std::shared_ptr<Mesh> Primitives::ByName(const std::string& name) {
+    if (name == "cube") return Cube();
+    if (name == "sphere") return Sphere();
+    if (name == "cylinder") return Cylinder();
+    if (name == "capsule") return Capsule();
+    if (name == "cone") return Cone();
+    if (name == "torus") return Torus();
+    if (name == "plane") return Plane();
+    if (name == "quad") return Quad();
+    return nullptr;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/render/Mesh.h"
 
@@ -27,6 +28,9 @@ struct Primitives {
     static std::shared_ptr<Mesh> Plane(int subdivisions = 10);
     /// 1×1 on XY, centred, front facing -z; u along +x, v along +y.
     static std::shared_ptr<Mesh> Quad();
+    /// The shape named "cube", "sphere", "cylinder", "capsule", "cone", "torus", "plane" or
+    /// "quad" with its default parameters; null for any other name.
+    static std::shared_ptr<Mesh> ByName(const std::string& name);
 };
 
 }  // namespace engine

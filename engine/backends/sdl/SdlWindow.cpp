@@ -11,6 +11,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back to its offscreen driver: a window meant to be seen is then
+    // refused, unless offscreen drawing was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (shown && (driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        error = "no display found (SDL fell back to its " + driver + " video driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
