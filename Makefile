@@ -3,6 +3,7 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
 ARGS ?=
+MAKEFLAGS += --no-print-directory
 
 .PHONY: setup release run demo test bench clean
 

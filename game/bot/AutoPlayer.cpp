@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
 #include "game/frontend/CanvasManager.h"
 #include "game/levels/hidden/Level_Handler.h"
@@ -134,6 +136,7 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         lastState_ = -1;
         levelStartTime_ = engine::Time::time;
         nextActionTime_ = engine::Time::time + 0.5;
+        levelNumber_ = engine::PlayerPrefs::GetInt(Constant::levelSelected, 1);
         if (scene >= 2) Report("scene " + std::to_string(scene));
     }
     if (scene < 2) {
@@ -154,7 +157,7 @@ AutoPlayer::Outcome AutoPlayer::Step() {
     Level_Handler* level = gh ? gh->level_Handler.get() : nullptr;
     if (int(state) != lastState_) {
         lastState_ = int(state);
-        Report("level " + std::to_string(level ? level->levelSelectedAtStart : 0) + " (" +
+        Report("level " + std::to_string(levelNumber_) + " (" +
                (gh ? KindName(gh->levelType) : "?") + ") " + StateName(state));
     }
     if (engine::Time::time - levelStartTime_ > kLevelLimit) {
@@ -167,7 +170,7 @@ AutoPlayer::Outcome AutoPlayer::Step() {
             return Outcome::Playing;
         case GameState::Revive:
         case GameState::LevelFailed: {
-            Report("level " + std::to_string(level ? level->levelSelectedAtStart : 0) + " not completed in its time");
+            Report("level " + std::to_string(levelNumber_) + " not completed in its time");
             return Outcome::Failed;
         }
         case GameState::LevelComplete: {
@@ -178,11 +181,13 @@ AutoPlayer::Outcome AutoPlayer::Step() {
             const int total = level ? int(level->objs_Hidden_Copy.size()) : 0;
             const float used = level && level->timer ? level->timer->totalTime - level->timer->remainingTime : 0.0f;
             char line[160];
-            std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %d/%d found",
-                          level ? level->levelSelectedAtStart : 0, gh ? KindName(gh->levelType) : "?", double(used), found, total);
+            std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %d/%d found", levelNumber_,
+                          gh ? KindName(gh->levelType) : "?", double(used), found, total);
             Report(line);
+            results_.push_back(line);
             if (++levelsDone_ >= levelsWanted_) {
                 Report("summary: " + std::to_string(levelsDone_) + " level(s) completed");
+                for (const std::string& r : results_) Report("  " + r);
                 return Outcome::Done;
             }
             TapButton(hud->levelComplete.get(), "Next");

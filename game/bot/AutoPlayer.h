@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -41,6 +42,8 @@ private:
     double levelStartTime_ = 0.0;
     double nextActionTime_ = 0.0;
     int orbitDirection_ = 1;
+    int levelNumber_ = 0;                // stored "LevelSelected" when the level scene came up
+    std::vector<std::string> results_;  // one line per completed level, for the summary
 };
 
 }  // namespace game
