@@ -1,5 +1,6 @@
 #include "game/frontend/CanvasManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -15,6 +16,12 @@
 namespace game {
 
 void CanvasManager::Awake() { instance = this; }
+
+void CanvasManager::Update() {
+    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (GameHandler::gameState == GameState::GameStart) GamePause();
+    else if (GameHandler::gameState == GameState::GamePaused) Resume();
+}
 
 void CanvasManager::GamePause() {
     ShowInterstitial();

@@ -37,6 +37,8 @@ public:
     int sceneOffset = 1;
 
     void Awake() override;
+    /// Escape (the back key on a phone) pauses and resumes, like the pause button.
+    void Update() override;
 
     void GamePause();
     void Resume();

@@ -92,9 +92,15 @@ TEST(PlayerPref, WritesTheTypedValueAndLogs) {
         pref->SetPlayerPref();
         const std::string& key = pref->playerPrefSetting.playerPref_Tag;
         const bool logged = engine::LogCapture::Contains("The Value of : " + key + " Is " + c.value);
-        if (c.type == game::DataType::int_ && c.written) EXPECT_EQ(PlayerPrefs::GetInt(key, 0), 42);
-        if (c.type == game::DataType::float_) EXPECT_EQ(PlayerPrefs::GetFloat(key, 0), 2.5f);
-        if (c.type == game::DataType::string_) EXPECT_EQ(PlayerPrefs::GetString(key, ""), "hello");
+        if (c.type == game::DataType::int_ && c.written) {
+            EXPECT_EQ(PlayerPrefs::GetInt(key, 0), 42);
+        }
+        if (c.type == game::DataType::float_) {
+            EXPECT_EQ(PlayerPrefs::GetFloat(key, 0), 2.5f);
+        }
+        if (c.type == game::DataType::string_) {
+            EXPECT_EQ(PlayerPrefs::GetString(key, ""), "hello");
+        }
         if (!c.written && c.type == game::DataType::int_) {
             EXPECT_EQ(PlayerPrefs::GetInt(key, -1), -1) << "a bad value writes nothing";
             EXPECT_FALSE(logged);

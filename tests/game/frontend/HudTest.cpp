@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneManager.h"
@@ -188,6 +189,15 @@ TEST(Hud, PauseResumeAndSettingsButtons) {
     EXPECT_EQ(GameHandler::gameState, GameState::GameStart);
     EXPECT_FALSE(hud->pausePanel->activeSelf());
     EXPECT_TRUE(hud->hUD->activeSelf());
+
+    auto& script = world.Get<engine::InputSystem>()->scripted();
+    script.PressKey(engine::Key::Escape);
+    world.RunFrames(2);
+    EXPECT_EQ(GameHandler::gameState, GameState::GamePaused) << "Escape pauses";
+    script.PressKey(engine::Key::Escape);
+    world.RunFrames(2);
+    EXPECT_EQ(GameHandler::gameState, GameState::GameStart) << "and resumes";
+    EXPECT_FALSE(hud->pausePanel->activeSelf());
 
     Tap(world, Child(hud->hUD, "SettingsButton"));
     ASSERT_TRUE(hud->settings->activeSelf());
