@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -20,12 +21,6 @@ using engine::World;
 
 namespace {
 
-engine::WorldOptions TestContent() {
-    engine::WorldOptions o;
-    o.contentDir = HIDEOUT_TEST_DATA "/content";
-    return o;
-}
-
 // Headless: the silent backend, with sounds lasting their clip's length of game time.
 class SilentAudio : public testing::Test {
 protected:
@@ -38,7 +33,7 @@ protected:
     }
     std::vector<AudioSystem::PlayingSound> Playing() const { return world.Get<AudioSystem>()->playing(); }
 
-    World world{TestContent()};
+    World world{test::ContentOptions("content")};
 };
 
 TEST_F(SilentAudio, ClipsKnowTheirLengthFromWavAndOggFiles) {
@@ -133,7 +128,7 @@ TEST_F(SilentAudio, VolumeChangesReachAPlayingSound) {
 
 TEST_F(SilentAudio, ListenerVolumeStartsAtOneInEveryWorld) {
     engine::AudioListener::volume = 0.0f;
-    World next{TestContent()};
+    World next{test::ContentOptions("content")};
     EXPECT_FLOAT_EQ(engine::AudioListener::volume, 1.0f);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "support/TestContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -19,13 +20,6 @@ using engine::World;
 
 namespace {
 
-engine::WorldOptions WindowedTestContent() {
-    engine::WorldOptions o;
-    o.contentDir = HIDEOUT_TEST_DATA "/content";
-    o.headless = false;
-    return o;
-}
-
 std::vector<int> BusyChannels() {
     std::vector<int> out;
     for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
@@ -41,7 +35,7 @@ protected:
         setenv("SDL_AUDIODRIVER", audioDriver, 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         LogCapture::Clear();
-        return std::make_unique<World>(WindowedTestContent());
+        return std::make_unique<World>(test::ContentOptions("content", false));
     }
     AudioSource* NewSource(World& world, const char* clipName, bool loop) {
         auto* source = world.CreateObject(clipName)->AddComponent<AudioSource>();

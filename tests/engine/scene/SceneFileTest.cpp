@@ -1,6 +1,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "support/TestContent.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Recorder.h"
 #include "engine/scene/ResourceCache.h"
@@ -14,12 +15,6 @@ using test::Recorder;
 
 namespace {
 
-engine::WorldOptions TestContent() {
-    engine::WorldOptions o;
-    o.contentDir = HIDEOUT_TEST_DATA "/content";
-    return o;
-}
-
 Recorder* RecorderLabelled(World& w, const std::string& label) {
     for (Recorder* r : w.FindObjectsOfType<Recorder>(true))
         if (r->label == label) return r;
@@ -32,7 +27,7 @@ protected:
         test::Journal().clear();
         LogCapture::Clear();
     }
-    World world{TestContent()};
+    World world{test::ContentOptions("content")};
 };
 
 TEST_F(SceneFiles, LoadsObjectsFieldsReferencesAndTemplates) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestContent.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,12 +13,6 @@
 namespace engine {
 namespace {
 
-WorldOptions RenderContent() {
-    WorldOptions o;
-    o.contentDir = HIDEOUT_TEST_DATA "/render/content";
-    return o;
-}
-
 class Materials : public testing::Test {
 protected:
     void SetUp() override { LogCapture::Clear(); }
@@ -28,7 +23,7 @@ protected:
         return r;
     }
 
-    World world{RenderContent()};
+    World world{test::ContentOptions("render/content")};
 };
 
 TEST_F(Materials, LoadedByNameIsOneSharedMaterial) {
@@ -127,7 +122,7 @@ struct BadFile {
 class BrokenMaterial : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BrokenMaterial, IsReportedOnceWithItsFileAndField) {
-    World world{RenderContent()};
+    World world{test::ContentOptions("render/content")};
     LogCapture::Clear();
     EXPECT_EQ(Resources::Load<Material>(GetParam().material), nullptr);
     ASSERT_EQ(LogCapture::Lines().size(), 1u);
@@ -144,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.material); });
 
 TEST(MeshNames, AnUnknownShapeInASceneNamesTheFileAndField) {
-    World world{RenderContent()};
+    World world{test::ContentOptions("render/content")};
     LogCapture::Clear();
     EXPECT_FALSE(world.Scenes().LoadFileNow(HIDEOUT_TEST_DATA "/render/unknown_mesh.json"));
     EXPECT_TRUE(LogCapture::Contains("unknown_mesh.json")) << LogCapture::Lines().back();

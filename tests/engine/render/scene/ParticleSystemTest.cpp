@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestContent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -8,12 +9,6 @@
 
 namespace engine {
 namespace {
-
-WorldOptions RenderContent() {
-    WorldOptions o;
-    o.contentDir = HIDEOUT_TEST_DATA "/render/content";
-    return o;
-}
 
 class Particles : public testing::Test {
 protected:
@@ -31,7 +26,7 @@ protected:
         ps->emission.rateOverTime = 0.0f;
         return ps;
     }
-    World world{RenderContent()};
+    World world{test::ContentOptions("render/content")};
 };
 
 TEST_F(Particles, BurstLivesItsLifetimeThenTheSystemStops) {

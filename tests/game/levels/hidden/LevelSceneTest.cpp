@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestContent.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -18,12 +19,6 @@ using game::GameState;
 namespace {
 
 // A level scene file with two variants: six cups, and only three mugs for five to find.
-engine::WorldOptions SceneOptions() {
-    engine::WorldOptions options;
-    options.contentDir = HIDEOUT_TEST_DATA "/game/hidden/content";
-    return options;
-}
-
 int ActiveChildren(const engine::SceneObject& parent) {
     int n = 0;
     for (engine::Transform* child : parent.transform().children()) n += child->gameObject().activeSelf();
@@ -33,7 +28,7 @@ int ActiveChildren(const engine::SceneObject& parent) {
 }  // namespace
 
 TEST(LevelScene, AVariantWithTooFewCandidatesIsRejectedWithOneLineAndSetsUpNothing) {
-    engine::World world(SceneOptions());
+    engine::World world(test::ContentOptions("game/hidden/content"));
     engine::PlayerPrefs::SetInt("LevelVariant1", 1);
     ASSERT_TRUE(world.Scenes().LoadNow(0));
     engine::LogCapture::Clear();
@@ -55,7 +50,7 @@ TEST(LevelScene, AVariantWithTooFewCandidatesIsRejectedWithOneLineAndSetsUpNothi
 }
 
 TEST(LevelScene, TheSceneFilesVariantIsSetUpFromItsFields) {
-    engine::World world(SceneOptions());
+    engine::World world(test::ContentOptions("game/hidden/content"));
     ASSERT_TRUE(world.Scenes().LoadNow(0));
     world.Frame();
     auto* level = GameHandler::instance->level_Handler.get();
