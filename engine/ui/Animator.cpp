@@ -172,32 +172,29 @@ void Animator::Advance(float dt) {
     if (!c || !isPlaying()) return;
     if (!basesCaptured_) CaptureBases();
     const unsigned generation = generation_;
+    // Poses the clip at `t` and fires the events passed since the last step; false once an event
+    // (or the pose) switched the clip or this animator off.
+    auto step = [&](float t, float firedAfter) {
+        ApplyPose(t);
+        if (generation != generation_ || !isActiveAndEnabled()) return false;
+        const float from = firedUpTo_;
+        firedUpTo_ = firedAfter;
+        return FireEvents(from, t);
+    };
     float now = time_ + std::max(0.0f, dt);
     if (!c->loop) {
         now = std::min(now, c->length);
         time_ = now;
-        ApplyPose(now);
-        if (generation != generation_ || !isActiveAndEnabled()) return;
-        const float from = firedUpTo_;
-        firedUpTo_ = now;
-        FireEvents(from, now);
+        step(now, now);
         return;
     }
     // Looping: play out the end of each pass, then carry on from the start.
     while (now >= c->length) {
-        ApplyPose(c->length);
-        if (generation != generation_ || !isActiveAndEnabled()) return;
-        const float from = firedUpTo_;
-        firedUpTo_ = kBeforeStart;
-        if (!FireEvents(from, c->length)) return;
+        if (!step(c->length, kBeforeStart)) return;
         now -= c->length;
     }
     time_ = now;
-    ApplyPose(now);
-    if (generation != generation_ || !isActiveAndEnabled()) return;
-    const float from = firedUpTo_;
-    firedUpTo_ = now;
-    FireEvents(from, now);
+    step(now, now);
 }
 
 void AnimatorState::Reflect(Reflection<AnimatorState>& r) {
