@@ -5,7 +5,7 @@ TEST := build/test
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test bench clean
+.PHONY: setup release run demo test bench content clean
 
 setup:
 	@./scripts/setup
@@ -32,6 +32,12 @@ bench: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(RELEASE) -j$(JOBS) --target hideout_bench
 	./$(RELEASE)/bench/hideout_bench --benchmark_out=build/bench.json --benchmark_out_format=json
+
+# Rewrites every generated file in content/ from tools/ (level scenes, templates, meshes, materials,
+# icons, sounds): from any clone, byte for byte what is committed.
+content: setup
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE) -j$(JOBS) --target content
 
 clean:
 	rm -rf build

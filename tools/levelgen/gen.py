@@ -1,4 +1,6 @@
-"""Writes the hidden-object level content: materials, meshes, templates and the two level scenes."""
+"""Writes the hidden-object level content: materials, meshes, templates and the two level scenes.
+Usage: gen.py [content folder], by default the repository's content/. The level scenes link the
+HUD template of that same folder."""
 import json
 import os
 import sys
@@ -9,7 +11,8 @@ import assets  # noqa: E402
 from assets import FURNITURE, MESHES, CANDIDATES, MATERIALS, candidate_template  # noqa: E402
 import layout  # noqa: E402
 
-CONTENT = sys.argv[1] if len(sys.argv) > 1 else "/work/main/content"
+REPOSITORY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(REPOSITORY, "content"))
 
 FURNITURE["LivingRoom"] = layout.shell("LivingRoom", "FloorOak", "FloorSeam", "WallPeach", "WallPeachLower")
 FURNITURE["Bedroom"] = layout.shell("Bedroom", "FloorBirch", "FloorBirchSeam", "WallMint", "WallMintLower", False)
@@ -38,7 +41,7 @@ def write(path, obj):
 
 
 def hud_root():
-    with open("/work/main/content/resources/HUD.template.json") as f:
+    with open(os.path.join(CONTENT, "resources", "HUD.template.json")) as f:
         return json.load(f)
 
 
@@ -143,13 +146,10 @@ def main():
              "level2": (levels.bedroom(), "Bedroom", ["teddy", "candle", "bottle"], [0.86, 0.74, 0.80, 1],
                         [1, 0.96, 0.92, 1])}
     problems = []
-    checks = {}
     scenes = []
     for level, (room, title, kinds, bg, lc) in rooms.items():
         for k in range(3):
             problems += [f"{level} set {k + 1}: {p}" for p in room.overlaps(k, f"env{k}")]
-            checks.setdefault(level, []).append(
-                [{"name": n["name"], "where": w, "lo": rnd(lo, 3), "hi": rnd(hi, 3)} for n, lo, hi, w, _ in room.candidates[k]])
         scenes.append(level_scene(room, title, kinds, bg, lc))
         write(f"scenes/{level}.json", scenes[-1])
     for name, t in FURNITURE.items():
@@ -164,8 +164,6 @@ def main():
     for name in sorted(used):
         write(f"materials/{name}.material.json", {"color": MATERIALS[name] + [1]})
     unused = set(MATERIALS) - used
-    with open("/tmp/levelgen/candidates.json", "w") as f:
-        json.dump(checks, f)
     print(f"{len(FURNITURE)} templates, {len(MESHES)} meshes, {len(used)} materials (unused: {sorted(unused)})")
     for p in problems:
         print("OVERLAP", p)
