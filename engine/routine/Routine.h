@@ -8,7 +8,7 @@ namespace engine {
 
 using RoutineId = uint64_t;
 
-enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame, NextFixedStep, Routine };
+enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame, NextFixedStep };
 
 /// A stepped routine: a C++20 coroutine that runs across frames, each step ending with a wait.
 /// Start it with `behaviour->StartRoutine(Body())`; the body runs at once up to its first wait.
@@ -17,7 +17,6 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         float seconds = 0.0f;
-        RoutineId child = 0;
 
         Routine get_return_object() { return Routine(coroutine_handle<promise_type>::from_promise(*this)); }
         suspend_always initial_suspend() noexcept { return {}; }
@@ -43,9 +42,10 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-    /// Awaiting a routine runs it on the same owner and resumes when it has finished.
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(Handle waiting);
+    /// Awaiting a routine runs it at once, in the awaiting routine's chain: the awaiting one goes
+    /// on as soon as it has finished, and stopping the chain stops both.
+    bool await_ready() const noexcept { return !handle_; }
+    void await_suspend(Handle);
     void await_resume() const noexcept {}
 
 private:
