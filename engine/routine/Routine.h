@@ -1,13 +1,14 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <utility>
+
+#include "engine/routine/Coroutine.h"
 
 namespace engine {
 
 using RoutineId = uint64_t;
 
-enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame, NextFixedStep, Routine };
+enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame, NextFixedStep };
 
 /// A stepped routine: a C++20 coroutine that runs across frames, each step ending with a wait.
 /// Start it with `behaviour->StartRoutine(Body())`; the body runs at once up to its first wait.
@@ -16,15 +17,14 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         float seconds = 0.0f;
-        RoutineId child = 0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coroutine_handle<promise_type>::from_promise(*this)); }
+        suspend_always initial_suspend() noexcept { return {}; }
+        suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
@@ -42,9 +42,10 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-    /// Awaiting a routine runs it on the same owner and resumes when it has finished.
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(Handle waiting);
+    /// Awaiting a routine runs it at once, in the awaiting routine's chain: the awaiting one goes
+    /// on as soon as it has finished, and stopping the chain stops both.
+    bool await_ready() const noexcept { return !handle_; }
+    void await_suspend(Handle);
     void await_resume() const noexcept {}
 
 private:

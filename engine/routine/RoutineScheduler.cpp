@@ -20,13 +20,10 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-bool Routine::await_suspend(Handle waiting) {
-    return World::Current().Routines().StartChildOfRunning(Release(), waiting);
-}
+void Routine::await_suspend(Handle) { World::Current().Routines().Await(Release()); }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_)
-        if (e->handle) e->handle.destroy();
+    for (auto& e : entries_) DestroyChain(*e);
 }
 
 RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
@@ -34,93 +31,91 @@ RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!h) return 0;
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
-    entry->handle = h;
+    entry->chain.push_back(h);
     entry->owner = &owner;
     ++owner.routineCount_;
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
     Step(e);
     const RoutineId id = e.id;
-    if (iterating_ == 0) Compact();
+    CompactIfIdle();
     return id;
 }
 
-bool RoutineScheduler::StartChildOfRunning(Routine::Handle child, Routine::Handle parent) {
-    if (!child) return false;
-    Entry* parentEntry = nullptr;
-    for (Entry* e : stack_)
-        if (e->handle == parent) parentEntry = e;
-    Behaviour* owner = parentEntry ? parentEntry->owner.get() : nullptr;
-    if (!owner) {
-        child.destroy();
-        return false;
-    }
-    auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
-    entry->handle = child;
-    entry->owner = owner;
-    ++owner->routineCount_;
-    Entry& e = *entry;
-    entries_.push_back(std::move(entry));
-    Step(e);
-    if (e.done) return false;  // finished synchronously: the parent goes on at once
-    parent.promise().wait = WaitKind::Routine;
-    parent.promise().child = e.id;
-    return true;
-}
+void RoutineScheduler::Await(Routine::Handle awaited) { stack_.back()->chain.push_back(awaited); }
 
 void RoutineScheduler::Step(Entry& entry) {
+    entry.state = State::Running;
     stack_.push_back(&entry);
-    entry.handle.promise().wait = WaitKind::None;
-    entry.handle.resume();
-    stack_.pop_back();
-    auto& promise = entry.handle.promise();
-    if (entry.handle.done() || entry.stopRequested) {
-        Finish(entry);
-        return;
+    while (entry.state == State::Running) {
+        Routine::Handle innermost = entry.chain.back();  // libc++ 13: resume() is not const
+        innermost.promise().wait = WaitKind::None;
+        innermost.resume();
+        if (entry.state != State::Running) break;  // stopped while it ran
+        if (innermost.done()) {
+            innermost.destroy();
+            entry.chain.pop_back();  // the routine that awaited it goes on at once
+            if (entry.chain.empty()) Leave(entry, State::Finished);
+        } else if (entry.chain.back() == innermost) {
+            entry.state = State::Waiting;
+        }  // otherwise it awaits a routine just joined to the chain, which runs next
     }
+    stack_.pop_back();
+    if (entry.state == State::Stopped) DestroyChain(entry);
+    if (entry.state != State::Waiting) return;
     entry.waitSerial = serial_;
     entry.waitFrame = frame_;
+    const auto& promise = entry.chain.back().promise();
     if (promise.wait == WaitKind::Seconds) entry.wakeTime = now_ + double(promise.seconds);
 }
 
-void RoutineScheduler::Finish(Entry& entry) {
-    if (entry.done) return;
-    entry.done = true;
-    if (entry.handle) {
-        entry.handle.destroy();
-        entry.handle = {};
-    }
+void RoutineScheduler::Leave(Entry& entry, State state) {
+    entry.state = state;
     if (Behaviour* owner = entry.owner.get()) --owner->routineCount_;
 }
 
-bool RoutineScheduler::IsOnStack(const Entry& entry) const {
-    return std::find(stack_.begin(), stack_.end(), &entry) != stack_.end();
+void RoutineScheduler::DestroyChain(Entry& entry) {
+    for (; !entry.chain.empty(); entry.chain.pop_back()) entry.chain.back().destroy();
 }
 
-void RoutineScheduler::RequestStop(Entry& entry) {
-    if (entry.done) return;
-    entry.stopRequested = true;
-    if (!IsOnStack(entry)) Finish(entry);  // a running routine ends when it next waits
+void RoutineScheduler::Stop(Entry& entry) {
+    if (entry.state == State::Stopped || entry.state == State::Finished) return;
+    const bool running = entry.state == State::Running;
+    Leave(entry, State::Stopped);
+    if (!running) DestroyChain(entry);  // a running chain ends when its step returns
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    if (Entry* e = Find(id)) RequestStop(*e);
+    if (Entry* e = Find(id)) Stop(*e);
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
     if (owner.routineCount_ == 0) return;
     for (auto& e : entries_)
-        if (!e->done && e->owner.get() == &owner) RequestStop(*e);
+        if (e->owner.get() == &owner) Stop(*e);
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
     const Entry* e = Find(id);
-    return e && !e->done;
+    return e && (e->state == State::Running || e->state == State::Waiting);
 }
 
 size_t RoutineScheduler::Count() const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->done; }));
+    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
+        return e->state == State::Running || e->state == State::Waiting;
+    }));
+}
+
+bool RoutineScheduler::IsDue(const Entry& entry, WaitKind phase) const {
+    const WaitKind wait = entry.chain.back().promise().wait;
+    switch (phase) {
+        case WaitKind::NextFixedStep:
+        case WaitKind::EndOfFrame:
+            return wait == phase;
+        default:  // the frame phase: a frame or time wait never resumes in the frame it began in
+            return entry.waitFrame < frame_ &&
+                   (wait == WaitKind::NextFrame || (wait == WaitKind::Seconds && now_ >= entry.wakeTime));
+    }
 }
 
 void RoutineScheduler::Resume(WaitKind kind) {
@@ -128,32 +123,12 @@ void RoutineScheduler::Resume(WaitKind kind) {
     ++iterating_;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
-        if (e.done || e.waitSerial >= phase) continue;
-        if (!e.owner) {  // the owner died without stopping its routines
-            Finish(e);
-            continue;
-        }
-        const auto& promise = e.handle.promise();
-        bool due = false;
-        switch (kind) {
-            case WaitKind::NextFixedStep:
-                due = promise.wait == WaitKind::NextFixedStep;
-                break;
-            case WaitKind::EndOfFrame:
-                due = promise.wait == WaitKind::EndOfFrame;
-                break;
-            default:  // the frame phase: frames, seconds and finished children
-                // A frame or time wait never resumes in the frame it began in.
-                due = (e.waitFrame < frame_ &&
-                       (promise.wait == WaitKind::NextFrame ||
-                        (promise.wait == WaitKind::Seconds && now_ >= e.wakeTime))) ||
-                      (promise.wait == WaitKind::Routine && !IsRunning(promise.child));
-                break;
-        }
-        if (due) Step(e);
+        if (e.state != State::Waiting || e.waitSerial >= phase) continue;
+        if (!e.owner) Stop(e);  // the owner died without stopping its routines
+        else if (IsDue(e, kind)) Step(e);
     }
     --iterating_;
-    if (iterating_ == 0) Compact();
+    CompactIfIdle();
 }
 
 void RoutineScheduler::ResumeFixedStep() { Resume(WaitKind::NextFixedStep); }
@@ -167,8 +142,10 @@ void RoutineScheduler::BeginFrame(uint64_t frame, double time) {
 
 void RoutineScheduler::ResumeEndOfFrame() { Resume(WaitKind::EndOfFrame); }
 
-void RoutineScheduler::Compact() {
-    std::erase_if(entries_, [](const auto& e) { return e->done; });
+void RoutineScheduler::CompactIfIdle() {
+    // Entries stay put while a phase walks them or a chain on the stack may still be unwinding.
+    if (iterating_ > 0 || !stack_.empty()) return;
+    std::erase_if(entries_, [](const auto& e) { return e->state == State::Stopped || e->state == State::Finished; });
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) {

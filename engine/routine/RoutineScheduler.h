@@ -31,33 +31,37 @@ public:
     /// Called when a frame begins: the frame number and game time that waits are measured in.
     void BeginFrame(uint64_t frame, double time);
 
-    /// For awaiting a routine inside another: starts it on the running routine's owner.
-    bool StartChildOfRunning(Routine::Handle child, Routine::Handle parent);
+    /// For `co_await` of a routine inside the innermost running one: the awaited routine joins
+    /// that chain and runs next.
+    void Await(Routine::Handle awaited);
 
 private:
+    // Stopped while Running: its frames go when its step returns.
+    enum class State : uint8_t { Running, Waiting, Stopped, Finished };
+
     struct Entry {
         RoutineId id = 0;
-        Routine::Handle handle;
+        std::vector<Routine::Handle> chain;  // the started routine first, each awaiting the next
         Ref<Behaviour> owner;
+        State state = State::Waiting;
         uint64_t waitSerial = 0;
         uint64_t waitFrame = 0;
         double wakeTime = 0.0;
-        bool stopRequested = false;
-        bool done = false;
     };
 
-    void Step(Entry& entry);  // resumes once and records the next wait
-    void Finish(Entry& entry);
-    bool IsOnStack(const Entry& entry) const;
-    void RequestStop(Entry& entry);
+    void Step(Entry& entry);  // runs the chain up to its next wait, recording it
+    bool IsDue(const Entry& entry, WaitKind phase) const;
+    void Stop(Entry& entry);
+    void Leave(Entry& entry, State state);
+    static void DestroyChain(Entry& entry);
     void Resume(WaitKind kind);
-    void Compact();
+    void CompactIfIdle();
     Entry* Find(RoutineId id);
     const Entry* Find(RoutineId id) const;
 
     // Pointers stay put while new routines are appended during a phase.
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::vector<Entry*> stack_;  // routines being stepped, innermost last
+    std::vector<Entry*> stack_;  // chains being stepped: one may start another, innermost last
     RoutineId nextId_ = 1;
     uint64_t serial_ = 1;
     int iterating_ = 0;

@@ -44,7 +44,11 @@ public:
     virtual void OnCollisionEnter(Collision&) {}
 
     /// Runs `routine` at once up to its first wait; it lives as long as this behaviour's object
-    /// stays active and alive, whichever object defined it.
+    /// stays active and alive, whichever object defined it. Routines it awaits stop with it.
+    /// A routine started here to outlive another object (an effect that plays on after the object
+    /// that set it off is gone) must be a free or static function taking what it needs by value,
+    /// a Ref for any object it may outlive: a member routine of that object, or one holding a
+    /// reference to it, would touch it after its destruction.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

@@ -6,7 +6,9 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
+using engine::Behaviour;
 using engine::Routine;
+using engine::RoutineId;
 using engine::World;
 
 namespace {
@@ -72,20 +74,40 @@ TEST_F(Routines, StopOnDeactivationAndDestructionButNotOnDisable) {
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
-TEST_F(Routines, RoutineOnAnotherOwnerOutlivesTheDefiningObject) {
-    auto* definer = world.CreateObject("bomb")->AddComponent<test::Recorder>();
-    auto* owner = world.CreateObject("handler")->AddComponent<test::Quiet>();
-    int steps = 0;
-    auto body = [](int& n) -> Routine {
-        for (int i = 0; i < 5; ++i) {
-            ++n;
+struct Notes : engine::Behaviour {
+    std::vector<std::string> lines;
+};
+
+// Sets off an effect that runs on another owner and plays on after this object is gone.
+struct Fuse : engine::Behaviour {
+    int sparks = 3;
+
+    // Static and given everything by value: it must not touch the fuse, which it outlives.
+    static Routine Burn(int sparks, glm::vec3 at, engine::Ref<Fuse> fuse, engine::Ref<Notes> out) {
+        for (int i = 0; i < sparks; ++i) {
+            if (out) out->lines.push_back(fuse ? "spark" : "spark, fuse gone");
             co_await engine::NextFrame{};
         }
-    };
-    owner->StartRoutine(body(steps));
-    world.Destroy(&definer->gameObject());
-    world.RunFrames(10);
-    EXPECT_EQ(steps, 5);
+        if (out) out->lines.push_back("bang at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+    }
+    RoutineId SetOff(Behaviour& runner, Notes& out) {
+        return runner.StartRoutine(Burn(sparks, transform().position(), this, &out));
+    }
+};
+
+TEST_F(Routines, AStaticMemberRoutineOnAnotherOwnerOutlivesItsDefiningObject) {
+    auto* fuse = world.CreateObject("fuse")->AddComponent<Fuse>();
+    fuse->transform().SetPosition({4.0f, 2.0f, 0.0f});
+    auto* runner = world.CreateObject("handler")->AddComponent<test::Quiet>();
+    auto* notes = world.CreateObject("notes")->AddComponent<Notes>();
+    const engine::Ref<Fuse> fuseLeft = fuse;
+    const RoutineId burn = fuse->SetOff(*runner, *notes);
+    world.Destroy(&fuse->gameObject());
+    world.Frame();
+    ASSERT_FALSE(fuseLeft);
+    world.RunFrames(4);
+    EXPECT_EQ(notes->lines, (std::vector<std::string>{"spark", "spark", "spark, fuse gone", "bang at 4,2"}));
+    EXPECT_FALSE(world.Routines().IsRunning(burn));
 }
 
 TEST_F(Routines, StopRoutineAndNestedRoutines) {
