@@ -74,7 +74,7 @@ void Level_Handler::InitLevelhandler(Guide* guide, ReviveManager* revive) {
     gameHandler_ = GameHandler::instance;
 
     Progress::MigrateOldUserVariants();
-    levelSelected = PlayerPrefs::GetInt(Constant::levelSelected, 1);
+    levelSelected = Progress::SelectedLevel(Hud() ? Hud()->sceneOffset : 1, engine::SceneCount());
     levelCompleted = PlayerPrefs::GetInt(Constant::levelCompleted, 0);
     levelSelectedAtStart = levelSelected;
     levelVariantAtStart = PlayerPrefs::GetInt(Progress::LevelVariantKey(levelSelected), 0);
