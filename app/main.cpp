@@ -138,7 +138,13 @@ int main(int argc, char** argv) {
         return bot.Run();
     }
     if (flags->headless) {
-        world.RunSeconds(flags->seconds);
+        // Headless nobody sees the game recover from a scene that can't be loaded: stop there.
+        const engine::SceneManager& scenes = world.Scenes();
+        world.RunUntil([&] { return scenes.failedLoads() > 0; }, flags->seconds);
+        if (scenes.failedLoads() > 0) {
+            std::fprintf(stderr, "hideout: %s\n", scenes.lastFailure().c_str());
+            return 1;
+        }
         engine::Log("hideout: ran " + std::to_string(flags->seconds) + " s of game time in scene " +
                     std::to_string(engine::ActiveSceneIndex()));
         return 0;

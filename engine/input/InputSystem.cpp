@@ -21,8 +21,9 @@ float InputSystem::ComingFrameTime() const {
 
 void InputSystem::BeginFrame() {
     InputState& state = Input::state();
-    if (sdl_) sdl_->Poll(state);
-    if (!sdl_ || !scripted_.Idle()) scripted_.Fill(state, ComingFrameTime());
+    const float frameDt = ComingFrameTime();
+    if (sdl_) sdl_->Poll(state, frameDt);
+    if (!sdl_ || !scripted_.Idle()) scripted_.Fill(state, frameDt);
 }
 
 ENGINE_SUBSYSTEM(InputSystem, 10);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/TouchPointer.h"
+#include "engine/input/WheelAxis.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,16 @@ void ScriptedInput::TwoFingerPan(glm::vec2 centre, float gap, glm::vec2 delta, f
 
 void ScriptedInput::Scroll(float amount) {
     queued_.push_back([amount](float) { return std::vector<Frame>{Frame{{}, amount, -1}}; });
+}
+
+void ScriptedInput::WheelNotches(float notches) {
+    queued_.push_back([notches](float frameDt) {
+        WheelAxis wheel;
+        wheel.AddNotches(notches);
+        std::vector<Frame> frames;
+        while (!wheel.Idle()) frames.push_back(Frame{{}, wheel.Next(frameDt), -1});
+        return frames;
+    });
 }
 
 void ScriptedInput::PressKey(Key key) {

@@ -25,8 +25,10 @@ public:
     void Pinch(glm::vec2 centre, float fromGap, float toGap, float seconds);
     /// Two fingers `gap` pixels apart around `centre`, both moving by `delta` over `seconds`.
     void TwoFingerPan(glm::vec2 centre, float gap, glm::vec2 delta, float seconds);
-    /// One frame of "Mouse ScrollWheel" = `amount` (one wheel notch is 0.1, positive up).
+    /// One frame of "Mouse ScrollWheel" = `amount` (positive up).
     void Scroll(float amount);
+    /// The wheel turned by `notches` (positive up), played out over frames as a mouse's is.
+    void WheelNotches(float notches);
     /// One frame with `key` pressed.
     void PressKey(Key key);
 

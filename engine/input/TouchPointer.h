@@ -6,8 +6,6 @@ namespace engine {
 /// "Mouse X" / "Mouse Y" report pointer motion this frame in pixels times this, like the usual
 /// engine's default axis sensitivity.
 constexpr float kPointerAxisPerPixel = 0.1f;
-/// What one notch of the wheel adds to "Mouse ScrollWheel".
-constexpr float kScrollAxisPerNotch = 0.1f;
 
 /// On a touch screen, code that reads the mouse sees the first touch: position, button 0 and
 /// the motion axes. With no touch the pointer stays where it was, released.

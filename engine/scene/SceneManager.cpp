@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <fstream>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -30,11 +31,21 @@ SceneManager::SceneManager(World& world) : world_(world) {
     }
 }
 
+bool SceneManager::Fail(std::string reason) {
+    LogError(reason);
+    ++failedLoads_;
+    lastFailure_ = std::move(reason);
+    return false;
+}
+
 bool SceneManager::Replace(const std::string& file, int index) {
     // Build first: a bad file leaves the current scene as it is. Then the old objects leave and
     // the new ones wake.
     SceneLoader loader(world_);
-    if (!loader.BuildSceneFile(file)) return false;
+    if (!loader.BuildSceneFile(file)) {
+        const std::string scene = index < 0 ? file : "scene " + std::to_string(index) + " (" + file + ")";
+        return Fail("LoadScene: " + scene + " could not be built; the current scene goes on");
+    }
     world_.UnloadSceneObjects();
     active_ = index;
     world_.CommitBuild();
@@ -42,42 +53,40 @@ bool SceneManager::Replace(const std::string& file, int index) {
 }
 
 bool SceneManager::LoadNow(int index) {
-    if (index < 0 || index >= sceneCount()) {
-        LogError("LoadScene: no scene at index " + std::to_string(index) + " (the build has " +
-                 std::to_string(sceneCount()) + ")");
-        return false;
-    }
+    if (index < 0 || index >= sceneCount())
+        return Fail("LoadScene: no scene at index " + std::to_string(index) + " (the build has " +
+                    std::to_string(sceneCount()) + ")");
     return Replace(scenes_[size_t(index)], index);
 }
 
 bool SceneManager::LoadFileNow(const std::string& file) { return Replace(file, -1); }
 
-void SceneManager::RequestLoad(int index) {
+std::shared_ptr<AsyncOperation> SceneManager::Request(int index, uint64_t notBefore) {
     pending_ = index;
-    pendingNotBefore_ = world_.CurrentFrame();
-    pendingOperation_.reset();
+    pendingNotBefore_ = notBefore;
+    waiting_.push_back(std::make_shared<AsyncOperation>());
+    return waiting_.back();
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::RequestLoad(int index) { return Request(index, world_.CurrentFrame()); }
+
 std::shared_ptr<AsyncOperation> SceneManager::RequestLoadAsync(int index) {
-    pending_ = index;
-    pendingNotBefore_ = world_.CurrentFrame() + 1;
-    pendingOperation_ = std::make_shared<AsyncOperation>();
-    return pendingOperation_;
+    return Request(index, world_.CurrentFrame() + 1);
 }
 
 void SceneManager::ProcessPendingLoad() {
-    if (pending_ < 0 || Time::frameCount < pendingNotBefore_) return;
-    const int index = pending_;
-    auto operation = std::move(pendingOperation_);
-    pending_ = -1;
-    LoadNow(index);
-    if (operation) {
+    if (!pending_ || Time::frameCount < pendingNotBefore_) return;
+    const int index = *std::exchange(pending_, std::nullopt);
+    const auto waiting = std::exchange(waiting_, {});
+    const bool loaded = LoadNow(index);
+    for (const auto& operation : waiting) {
         operation->isDone = true;
         operation->progress = 1.0f;
+        if (!loaded) operation->error = lastFailure_;
     }
 }
 
-void LoadScene(int index) { World::Current().Scenes().RequestLoad(index); }
+std::shared_ptr<AsyncOperation> LoadScene(int index) { return World::Current().Scenes().RequestLoad(index); }
 std::shared_ptr<AsyncOperation> LoadSceneAsync(int index) { return World::Current().Scenes().RequestLoadAsync(index); }
 int ActiveSceneIndex() { return World::Current().Scenes().activeSceneIndex(); }
 int SceneCount() { return World::Current().Scenes().sceneCount(); }

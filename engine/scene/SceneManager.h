@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +9,15 @@ namespace engine {
 
 class World;
 
-/// Progress of a background scene load; done on a later frame than the request.
+/// Progress of a requested scene load: done at the end of the frame that carried it out (a
+/// background load on a later frame than the request). A load that could not happen is done too,
+/// with `error` saying why; the current scene then goes on.
 struct AsyncOperation {
     bool isDone = false;
     float progress = 0.0f;
+    std::string error;
+
+    bool failed() const { return !error.empty(); }
 };
 
 /// The build's scene list (content/scenes.json) and loading scenes by index.
@@ -23,29 +30,39 @@ public:
     int activeSceneIndex() const { return active_; }
     const std::string& ScenePath(int index) const { return scenes_.at(size_t(index)); }
 
-    /// Replaces the current scene at once; false (nothing changes) if the scene can't be built.
+    /// Replaces the current scene at once; false (nothing changes, `lastFailure` says why) if
+    /// there is no such scene or it can't be built.
     bool LoadNow(int index);
     bool LoadFileNow(const std::string& file);
     /// Replaces the current scene at the end of this frame.
-    void RequestLoad(int index);
+    std::shared_ptr<AsyncOperation> RequestLoad(int index);
     /// Replaces the current scene at the end of a later frame.
     std::shared_ptr<AsyncOperation> RequestLoadAsync(int index);
-    /// Step 8 of the frame: carries out a due request.
+    /// Step 8 of the frame: carries out a due request. A request made while another is pending
+    /// takes its place; both operations learn the outcome of the load that happens.
     void ProcessPendingLoad();
+
+    /// How many loads could not happen, and why the latest of them failed (empty while none has).
+    int failedLoads() const { return failedLoads_; }
+    const std::string& lastFailure() const { return lastFailure_; }
 
 private:
     bool Replace(const std::string& file, int index);
+    bool Fail(std::string reason);
+    std::shared_ptr<AsyncOperation> Request(int index, uint64_t notBefore);
 
     World& world_;
     std::vector<std::string> scenes_;  // absolute paths
     int active_ = -1;
-    int pending_ = -1;
+    std::optional<int> pending_;
     uint64_t pendingNotBefore_ = 0;  // frame count after which the request may complete
-    std::shared_ptr<AsyncOperation> pendingOperation_;
+    std::vector<std::shared_ptr<AsyncOperation>> waiting_;
+    int failedLoads_ = 0;
+    std::string lastFailure_;
 };
 
 // Game-facing calls, on the current world.
-void LoadScene(int index);
+std::shared_ptr<AsyncOperation> LoadScene(int index);
 std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
 int ActiveSceneIndex();
 int SceneCount();

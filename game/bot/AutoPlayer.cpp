@@ -18,7 +18,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
+#include "game/core/Progress.h"
 #include "game/frontend/CanvasManager.h"
+#include "game/frontend/SceneList.h"
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Objects_Hidden.h"
 #include "game/levels/hidden/Timer.h"
@@ -52,7 +54,11 @@ glm::vec2 CentreOf(const engine::RectTransform& rt) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::World& world, int levels) : world_(world), levelsWanted_(levels) {
+AutoPlayer::AutoPlayer(engine::World& world, int levels)
+    : world_(world),
+      levelsWanted_(levels),
+      completedAtStart_(engine::PlayerPrefs::GetInt(Constant::levelCompleted, 0)),
+      failedLoadsAtStart_(world.Scenes().failedLoads()) {
     if (levelsWanted_ <= 0) levelsWanted_ = std::max(0, world.Scenes().sceneCount() - 2);
 }
 
@@ -128,7 +134,35 @@ void AutoPlayer::PlayLevel() {
     nextActionTime_ = engine::Time::time + 0.6;
 }
 
+void AutoPlayer::CountWin(const Level_Handler* level, const GameHandler* gh) {
+    const int found = level ? int(level->objs_Hidden_Copy.size() - level->objs_Hidden.size()) : 0;
+    const int total = level ? int(level->objs_Hidden_Copy.size()) : 0;
+    const float used = level && level->timer ? level->timer->totalTime - level->timer->remainingTime : 0.0f;
+    char line[160];
+    std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %d/%d found", levelNumber_,
+                  gh ? KindName(gh->levelType) : "?", double(used), found, total);
+    Report(line);
+    summary_.secondsUsed += used;
+    summary_.objectsFound += found;
+    if (used > summary_.slowestSeconds) {
+        summary_.slowestSeconds = used;
+        summary_.slowest = line;
+    }
+}
+
+void AutoPlayer::ReportSummary() const {
+    char line[160];
+    std::snprintf(line, sizeof line, "summary: %d level(s) completed, %.1f s used in all, %d objects found",
+                  levelsDone_, summary_.secondsUsed, summary_.objectsFound);
+    Report(line);
+    if (!summary_.slowest.empty()) Report("  slowest: " + summary_.slowest);
+}
+
 AutoPlayer::Outcome AutoPlayer::Step() {
+    if (world_.Scenes().failedLoads() > failedLoadsAtStart_) {
+        Report("a scene could not be loaded: " + world_.Scenes().lastFailure());
+        return Outcome::Failed;
+    }
     const int scene = engine::ActiveSceneIndex();
     const GameState state = GameHandler::gameState;
     if (scene != lastScene_) {
@@ -136,7 +170,7 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         lastState_ = -1;
         levelStartTime_ = engine::Time::time;
         nextActionTime_ = engine::Time::time + 0.5;
-        levelNumber_ = engine::PlayerPrefs::GetInt(Constant::levelSelected, 1);
+        levelNumber_ = Progress::SelectedLevel(kMainMenuScene, engine::SceneCount());
         if (scene >= 2) Report("scene " + std::to_string(scene));
     }
     if (scene < 2) {
@@ -177,17 +211,14 @@ AutoPlayer::Outcome AutoPlayer::Step() {
             CanvasManager* hud = CanvasManager::instance.get();
             if (!hud || !hud->levelComplete || !hud->levelComplete->activeInHierarchy()) return Outcome::Playing;
             if (engine::Time::time < nextActionTime_ || !Script().Idle()) return Outcome::Playing;
-            const int found = level ? int(level->objs_Hidden_Copy.size() - level->objs_Hidden.size()) : 0;
-            const int total = level ? int(level->objs_Hidden_Copy.size()) : 0;
-            const float used = level && level->timer ? level->timer->totalTime - level->timer->remainingTime : 0.0f;
-            char line[160];
-            std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %d/%d found", levelNumber_,
-                          gh ? KindName(gh->levelType) : "?", double(used), found, total);
-            Report(line);
-            results_.push_back(line);
-            if (++levelsDone_ >= levelsWanted_) {
-                Report("summary: " + std::to_string(levelsDone_) + " level(s) completed");
-                for (const std::string& r : results_) Report("  " + r);
+            // Only a win the game stored counts: the panel of an old win may still be up.
+            const int won = engine::PlayerPrefs::GetInt(Constant::levelCompleted, 0) - completedAtStart_;
+            if (won > levelsDone_) {
+                levelsDone_ = won;
+                CountWin(level, gh);
+            }
+            if (levelsDone_ >= levelsWanted_) {
+                ReportSummary();
                 return Outcome::Done;
             }
             TapButton(hud->levelComplete.get(), "Next");

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +10,8 @@ class SceneObject;
 
 namespace game {
 
+class GameHandler;
+class Level_Handler;
 class Objects_Hidden;
 
 /// An object still to find that a tap at `screenPoint` would find now (in view, off the HUD,
@@ -33,6 +34,8 @@ private:
     void PlayLevel();
     bool TapButton(engine::SceneObject* panelOrButton, const std::string& nameContains);
     void Report(const std::string& line) const;
+    void CountWin(const Level_Handler* level, const GameHandler* gh);
+    void ReportSummary() const;
 
     engine::World& world_;
     int levelsWanted_;
@@ -42,8 +45,17 @@ private:
     double levelStartTime_ = 0.0;
     double nextActionTime_ = 0.0;
     int orbitDirection_ = 1;
-    int levelNumber_ = 0;                // stored "LevelSelected" when the level scene came up
-    std::vector<std::string> results_;  // one line per completed level, for the summary
+    int levelNumber_ = 0;  // the level the menu's Play loads, when the level scene came up
+    int completedAtStart_ = 0;  // stored "LevelCompleted" when the bot began: wins count from it
+    int failedLoadsAtStart_ = 0;  // scene loads that had failed before the bot began
+
+    // What the final summary says, kept as running figures however long the bot plays.
+    struct Summary {
+        double secondsUsed = 0.0;
+        int objectsFound = 0;
+        std::string slowest;  // the completion line of the level that took longest
+        double slowestSeconds = -1.0;
+    } summary_;
 };
 
 }  // namespace game

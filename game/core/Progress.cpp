@@ -9,6 +9,14 @@ using engine::PlayerPrefs;
 
 std::string LevelVariantKey(int level) { return Constant::levelVariant + std::to_string(level); }
 
+int SelectedLevel(int sceneOffset, int sceneCount) {
+    const int stored = PlayerPrefs::GetInt(Constant::levelSelected, 1);
+    const int levels = sceneCount - 1 - sceneOffset;
+    if (levels < 1) return stored;
+    if (stored < 1) return 1;
+    return (stored - 1) % levels + 1;
+}
+
 void MigrateOldUserVariants() {
     if (PlayerPrefs::GetInt(Constant::levelVariantOldUser, 0) != 0) return;
     const int selected = PlayerPrefs::GetInt(Constant::levelSelected, 1);

@@ -8,6 +8,11 @@ namespace Progress {
 
 std::string LevelVariantKey(int level);
 
+/// Stored "LevelSelected" as a level the build has, 1 … `sceneCount` − 1 − `sceneOffset`: below 1
+/// is level 1, and past the last level the count starts again from 1 (a number kept from a build
+/// with more levels). As stored when the build has no level scenes.
+int SelectedLevel(int sceneOffset, int sceneCount);
+
 /// A player from before level variants moves every finished level to its second object set;
 /// runs once.
 void MigrateOldUserVariants();

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -90,7 +91,7 @@ void CanvasManager::DelayedLoad(bool home) {
 engine::Routine CanvasManager::LoadLevelWithDelay(float delay, bool home) {
     co_await engine::WaitSeconds{delay};
     // Read after the wait: whatever was stored meanwhile is the level that loads.
-    const int level = home ? 0 : engine::PlayerPrefs::GetInt(Constant::levelSelected, 1);
+    const int level = home ? 0 : Progress::SelectedLevel(sceneOffset, engine::SceneCount());
     if (loadingScreen) loadingScreen->SendMessage("LoadLevel", level + sceneOffset);
 }
 

@@ -8,7 +8,8 @@ class SceneObject;
 
 namespace game {
 
-/// The loading overlay: asked by message, it loads a scene in the background after a pause.
+/// The loading overlay: asked by message, it loads a scene in the background after a pause. If
+/// the scene can't be loaded, the overlay goes and the game returns to the main menu.
 class LoadingScreen : public engine::Behaviour {
 public:
     int sceneindex = 0;

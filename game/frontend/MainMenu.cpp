@@ -1,7 +1,7 @@
 #include "game/frontend/MainMenu.h"
 
-#include "engine/storage/PlayerPrefs.h"
-#include "game/core/Constant.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/Progress.h"
 #include "game/frontend/LoadingScreen.h"
 
 namespace game {
@@ -13,7 +13,7 @@ void MainMenu::Play() {
 
 engine::Routine MainMenu::LoadLevelWithDelay(float delay) {
     co_await engine::WaitSeconds{delay};
-    const int index = engine::PlayerPrefs::GetInt(Constant::levelSelected, 1) + sceneOffset;
+    const int index = Progress::SelectedLevel(sceneOffset, engine::SceneCount()) + sceneOffset;
     if (loadingScreen_) loadingScreen_->SendMessage("LoadLevel", index);
 }
 

@@ -2,14 +2,19 @@
 
 #include <string>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
+#include "game/core/Progress.h"
+#include "game/frontend/SceneList.h"
 
 namespace game {
 
 void ProgressLabels::Start() {
-    if (levelText) levelText->text = "LEVEL " + std::to_string(engine::PlayerPrefs::GetInt(Constant::levelSelected, 1));
+    // The level that Play loads.
+    if (levelText)
+        levelText->text = "LEVEL " + std::to_string(Progress::SelectedLevel(kMainMenuScene, engine::SceneCount()));
     if (cashText) cashText->text = "$ " + std::to_string(engine::PlayerPrefs::GetInt(Constant::playerCash, 0));
 }
 

@@ -7,7 +7,7 @@ class Text;
 
 namespace game {
 
-/// Shows the stored level number ("LEVEL 3") and cash ("$ 40") on the menu page when it starts.
+/// Shows the number of the level Play loads ("LEVEL 3") and cash ("$ 40") on the menu page when it starts.
 class ProgressLabels : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> levelText;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/frontend/SceneFailure.h"
 
 namespace game {
 
@@ -12,7 +13,9 @@ engine::Routine Splash::Delay_(float remaining) {
         remaining -= engine::Time::deltaTime;
         co_await engine::EndOfFrame{};
     }
-    engine::LoadScene(1);
+    const std::shared_ptr<engine::AsyncOperation> load = engine::LoadScene(kMainMenuScene);
+    while (!load->isDone) co_await engine::NextFrame{};
+    if (load->failed()) SceneFailed(kMainMenuScene, load->error);
 }
 
 void Splash::Reflect(engine::Reflection<Splash>&) {}

@@ -14,8 +14,12 @@ TEST(Bot, CompletesEveryLevelSceneFromAFreshInstall) {
     ASSERT_TRUE(world.Scenes().LoadNow(0));
     const int levels = world.Scenes().sceneCount() - 2;
     ASSERT_GE(levels, 2);
+    testing::internal::CaptureStdout();
     game::AutoPlayer bot(world, 0);
     EXPECT_EQ(bot.Run(), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("bot: summary: " + std::to_string(levels) + " level(s) completed, "), std::string::npos) << out;
+    EXPECT_NE(out.find("bot:   slowest: level "), std::string::npos) << out;
     // Each win paid 10 and the level number wrapped after the last scene.
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), levels);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerCash", 0), 10 * levels);

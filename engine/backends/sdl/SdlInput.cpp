@@ -50,11 +50,11 @@ SdlInput::SdlInput() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
 
 SdlInput::~SdlInput() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
-void SdlInput::Poll(InputState& state) {
+void SdlInput::Poll(InputState& state, float frameDt) {
     StartFrame(state);
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event, state);
-    Finish(state);
+    Finish(state, frameDt);
 }
 
 void SdlInput::StartFrame(InputState& state) {
@@ -64,7 +64,6 @@ void SdlInput::StartFrame(InputState& state) {
         t.touch.phase = t.endPending ? TouchPhase::Ended : TouchPhase::Stationary;
     }
     pointerMotion_ = glm::vec2(0.0f);
-    state.axisScroll = 0.0f;
     std::fill(std::begin(state.mouseDown), std::end(state.mouseDown), false);
     std::fill(std::begin(state.mouseUp), std::end(state.mouseUp), false);
     std::fill(std::begin(state.keyDown), std::end(state.keyDown), false);
@@ -77,7 +76,7 @@ void SdlInput::Handle(const SDL_Event& e, InputState& state) {
         case SDL_MOUSEBUTTONDOWN: OnMouseButton(e, true, state); break;
         case SDL_MOUSEBUTTONUP: OnMouseButton(e, false, state); break;
         case SDL_MOUSEMOTION: OnMouseMotion(e); break;
-        case SDL_MOUSEWHEEL: OnWheel(e, state); break;
+        case SDL_MOUSEWHEEL: OnWheel(e); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: OnFinger(e); break;
@@ -197,7 +196,7 @@ void SdlInput::OnMouseMotion(const SDL_Event& e) {
     }
 }
 
-void SdlInput::OnWheel(const SDL_Event& e, InputState& state) {
+void SdlInput::OnWheel(const SDL_Event& e) {
     if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
     float notches = e.wheel.preciseY;
     if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
@@ -205,7 +204,7 @@ void SdlInput::OnWheel(const SDL_Event& e, InputState& state) {
         gestureGap_ = std::max(kMinGestureGap, gestureGap_ + notches * kGestureGapPerNotch);
         PlaceGestureFingers();
     } else {
-        state.axisScroll += notches * kScrollAxisPerNotch;
+        wheel_.AddNotches(notches);
     }
 }
 
@@ -230,7 +229,8 @@ void SdlInput::OnKey(const SDL_Event& e, bool down, InputState& state) {
     state.keyHeld[key] = down;
 }
 
-void SdlInput::Finish(InputState& state) {
+void SdlInput::Finish(InputState& state, float frameDt) {
+    state.axisScroll = wheel_.Next(frameDt);
     state.touches.clear();
     bool fingers = false;
     for (const Tracked& t : touches_) {

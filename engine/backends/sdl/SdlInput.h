@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/input/WheelAxis.h"
 
 union SDL_Event;
 
@@ -21,8 +22,8 @@ public:
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    /// Reads the events since the last frame into `state`.
-    void Poll(InputState& state);
+    /// Reads the events since the last frame into `state`, for a coming frame of `frameDt` s.
+    void Poll(InputState& state, float frameDt);
 
     /// Starting gap of the emulated two-finger gesture, and how much a wheel notch changes it.
     static constexpr float kGestureGap = 200.0f;
@@ -41,11 +42,11 @@ private:
     void Handle(const SDL_Event& event, InputState& state);
     void OnMouseButton(const SDL_Event& event, bool down, InputState& state);
     void OnMouseMotion(const SDL_Event& event);
-    void OnWheel(const SDL_Event& event, InputState& state);
+    void OnWheel(const SDL_Event& event);
     void OnFinger(const SDL_Event& event);
     void OnKey(const SDL_Event& event, bool down, InputState& state);
     void OnWindow(const SDL_Event& event);
-    void Finish(InputState& state);
+    void Finish(InputState& state, float frameDt);
 
     static glm::vec2 PixelScale(uint32_t windowId);
     static glm::vec2 ToPixels(uint32_t windowId, int x, int y);
@@ -60,6 +61,7 @@ private:
     bool gestureActive_ = false;
     glm::vec2 gestureCentre_{0.0f};
     float gestureGap_ = kGestureGap;
+    WheelAxis wheel_;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "game/core/Progress.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/CanvasManager.h"
+#include "game/frontend/SceneFailure.h"
 #include "game/levels/hidden/Guide.h"
 #include "game/levels/hidden/Hints.h"
 #include "game/levels/hidden/Objects_Hidden.h"
@@ -74,7 +75,7 @@ void Level_Handler::InitLevelhandler(Guide* guide, ReviveManager* revive) {
     gameHandler_ = GameHandler::instance;
 
     Progress::MigrateOldUserVariants();
-    levelSelected = PlayerPrefs::GetInt(Constant::levelSelected, 1);
+    levelSelected = Progress::SelectedLevel(Hud() ? Hud()->sceneOffset : 1, engine::SceneCount());
     levelCompleted = PlayerPrefs::GetInt(Constant::levelCompleted, 0);
     levelSelectedAtStart = levelSelected;
     levelVariantAtStart = PlayerPrefs::GetInt(Progress::LevelVariantKey(levelSelected), 0);
@@ -100,9 +101,14 @@ void Level_Handler::GetFindableObjectsInList() {
     if (GameHandler::instance && GameHandler::instance->cameraControls)
         GameHandler::instance->cameraControls->InitCameraControls();
     if (!findableObjects) return;
-    // Drawing distinct candidates from too few would never end: such a scene sets up nothing.
+    // Drawing distinct candidates from too few would never end, and a level with nothing to
+    // find could never be won: it is refused.
     if (const std::string problem = VariantProblem(); !problem.empty()) {
-        engine::LogError("Level_Handler in " + ActiveSceneName() + ": " + problem + "; no objects are set up");
+        const std::string reason =
+            "Level_Handler in " + ActiveSceneName() + ": " + problem + "; the level cannot be played";
+        engine::LogError(reason);
+        refused_ = true;
+        SceneFailed(engine::ActiveSceneIndex(), reason);
         return;
     }
 
@@ -147,6 +153,7 @@ std::vector<int> Level_Handler::GenerateRandomList(int listCount, int min, int m
 }
 
 void Level_Handler::InitLevel() {
+    if (refused_) return;  // the menu is on its way: the level never starts
     const int level = levelCompleted + 1;
     if (ProgressionAnalytics::initialized)
         ProgressionAnalytics::NewProgressionEvent(ProgressionAnalytics::Status::Start, engine::Application::version(),

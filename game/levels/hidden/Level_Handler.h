@@ -91,6 +91,8 @@ private:
     bool IsBombLevel() const;
     /// Why the chosen variant can't be set up (empty when it can).
     std::string VariantProblem() const;
+
+    bool refused_ = false;  // set-up found the level unplayable
 };
 
 }  // namespace game

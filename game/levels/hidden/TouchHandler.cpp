@@ -11,15 +11,26 @@
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameHandler.h"
 #include "game/levels/hidden/ContinuousTouchHandler.h"
 #include "game/levels/hidden/Objects_Hidden.h"
 
 namespace game {
+namespace {
+
+// A press on a button or a panel is the UI's: it must neither find what lies behind it nor count
+// toward the rapid-tap penalty.
+bool PressTakenByUi() {
+    const engine::UiSystem* ui = engine::World::Current().Get<engine::UiSystem>();
+    return ui && ui->pressTakenByUi();
+}
+
+}  // namespace
 
 void TouchHandler::Update() {
     clickChecktimer += engine::Time::deltaTime;
-    if (GameHandler::gameState != GameState::GameStart || engine::Input::touchCount() != 1) {
+    if (GameHandler::gameState != GameState::GameStart || engine::Input::touchCount() != 1 || PressTakenByUi()) {
         isMove = true;
         return;
     }

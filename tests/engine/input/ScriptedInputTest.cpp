@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/WheelAxis.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -150,6 +151,17 @@ TEST_F(Scripted, GesturesRunOneAfterAnother) {
     EXPECT_EQ(frames[7].touches.at(0).phase, TouchPhase::Began);
     EXPECT_EQ(frames[7].touches[0].position, glm::vec2(20, 20));
     EXPECT_FALSE(frames[7].escapeDown);
+}
+
+TEST_F(Scripted, AWheelNotchScrollsAsAMouseWheelDoes) {
+    using engine::WheelAxis;
+    script.WheelNotches(-1.0f);
+    const auto& frames = Play();
+    // A fifth of a second at 60 frames a second.
+    ASSERT_EQ(frames.size(), 12u);
+    for (const Seen& frame : frames) EXPECT_FLOAT_EQ(frame.scroll, -WheelAxis::kAxisPerNotch);
+    world.Frame();
+    EXPECT_EQ(probe->frames.back().scroll, 0.0f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/input/Screen.h"
+#include "engine/input/WheelAxis.h"
 #include "engine/scene/World.h"
 
 using engine::InputState;
@@ -60,8 +61,8 @@ protected:
         e.key.repeat = repeat ? 1 : 0;
         SDL_PushEvent(&e);
     }
-    const InputState& Poll() {
-        input.Poll(state);
+    const InputState& Poll(float frameDt = 1.0f / 60.0f) {
+        input.Poll(state, frameDt);
         return state;
     }
     float Gap() const { return glm::distance(state.touches.at(0).position, state.touches.at(1).position); }
@@ -138,12 +139,34 @@ TEST_F(SdlEvents, ARightDragIsTwoFingersThatPanAndPinch) {
     EXPECT_EQ(state.touches[1].phase, TouchPhase::Ended);
 }
 
-TEST_F(SdlEvents, TheWheelScrollsAndTouchScreenCopiesOfTheMouseAreIgnored) {
-    Wheel(2.0f);
+TEST_F(SdlEvents, AWheelNotchScrollsForAFifthOfASecondWhateverTheFrameRate) {
+    using engine::WheelAxis;
+    for (float dt : {1.0f / 60.0f, 1.0f / 144.0f, 1.0f / 24.0f}) {
+        for (float notches : {1.0f, -2.0f}) {
+            SCOPED_TRACE(std::to_string(notches) + " notches at " + std::to_string(1.0f / dt) + " fps");
+            Wheel(notches);
+            float axisTime = 0.0f, scrolled = 0.0f;
+            for (int frame = 0; frame < 100 && Poll(dt).axisScroll != 0.0f; ++frame) {
+                EXPECT_EQ(state.axisScroll > 0.0f, notches > 0.0f) << "turning up is positive";
+                axisTime += state.axisScroll * dt;
+                scrolled += dt;
+            }
+            EXPECT_NEAR(axisTime, notches * WheelAxis::kAxisPerNotch * WheelAxis::kNotchSeconds, 1e-4f);
+            EXPECT_NEAR(scrolled, WheelAxis::kNotchSeconds, dt);
+        }
+    }
+}
+
+TEST_F(SdlEvents, NotchesInQuickSuccessionAddUp) {
+    Wheel(1.0f);
     Poll();
-    EXPECT_FLOAT_EQ(state.axisScroll, 0.2f);
+    EXPECT_FLOAT_EQ(state.axisScroll, engine::WheelAxis::kAxisPerNotch);
+    Wheel(1.0f);
     Poll();
-    EXPECT_EQ(state.axisScroll, 0.0f);
+    EXPECT_FLOAT_EQ(state.axisScroll, 2.0f * engine::WheelAxis::kAxisPerNotch);
+}
+
+TEST_F(SdlEvents, TouchScreenCopiesOfTheMouseAreIgnored) {
     Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID);
     Poll();
     EXPECT_TRUE(state.touches.empty());

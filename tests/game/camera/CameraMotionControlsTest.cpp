@@ -291,7 +291,8 @@ TEST(CameraMotionControls, ScrollWheelZoomsTheOrthographicCameraAStepAtATime) {
     struct Row {
         float startSize, scroll, expectedSize;
     };
-    // One notch moves the goal by 0.1 × 0.03 × 50; the camera takes frame time × 3 of that step.
+    // An axis of 0.1 for a frame moves the goal by 0.1 × 0.03 × 50; the camera takes frame
+    // time × 3 of that step.
     const float step = 0.1f * 0.03f * 50.0f * (3.0f / 60.0f);
     const Row rows[] = {
         {3.0f, 0.1f, 3.0f + step},  // up zooms out
@@ -307,6 +308,33 @@ TEST(CameraMotionControls, ScrollWheelZoomsTheOrthographicCameraAStepAtATime) {
         world.RunFrames(10);
         EXPECT_NEAR(level.camera->orthographicSize, row.expectedSize, 1e-5f) << row.startSize << " " << row.scroll;
         EXPECT_FLOAT_EQ(level.controls->cameraOrthographicSize, level.camera->orthographicSize);
+    }
+}
+
+TEST(CameraMotionControls, OneWheelNotchVisiblyZoomsEitherWayWhateverTheFrameRate) {
+    struct Row {
+        float startSize, notches;
+    };
+    // The middle of the 2 … 5 range, and where the level scenes start.
+    const Row rows[] = {{3.5f, 1.0f}, {3.5f, -1.0f}, {4.6f, 1.0f}, {4.6f, -1.0f}};
+    for (float frameTime : {1.0f / 60.0f, 1.0f / 144.0f, 1.0f / 30.0f}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::to_string(row.notches) + " notch from " + std::to_string(row.startSize) + " at " +
+                         std::to_string(1.0f / frameTime) + " fps");
+            engine::WorldOptions options;
+            options.fixedFrameTime = frameTime;
+            engine::World world(options);
+            Level level(world, true, row.startSize);
+            level.StartPlay();
+            level.input().WheelNotches(row.notches);
+            level.RunScript();
+            world.RunFrames(3);
+            const float change = level.camera->orthographicSize - row.startSize;
+            EXPECT_EQ(change > 0.0f, row.notches > 0.0f) << "turning up zooms out";
+            // Roughly a tenth of the 3 wide range; less toward its end.
+            EXPECT_GT(std::abs(change), 0.15f);
+            EXPECT_LT(std::abs(change), 0.6f);
+        }
     }
 }
 

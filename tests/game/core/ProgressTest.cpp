@@ -36,6 +36,25 @@ TEST(Progress, OldUserMigrationMovesFinishedLevelsToTheirSecondSetOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt(Progress::LevelVariantKey(8), 0), 0);
 }
 
+TEST(Progress, TheStoredLevelIsReadAsALevelTheBuildHas) {
+    struct Case {
+        int stored, sceneCount, level;
+    };
+    const Case cases[] = {
+        // Splash, menu and two levels: past the last the count starts again from 1.
+        {1, 4, 1}, {2, 4, 2}, {3, 4, 1}, {4, 4, 2}, {5, 4, 1}, {1000, 4, 2},
+        {0, 4, 1}, {-7, 4, 1},  // levels count from 1
+        {7, 9, 7}, {8, 9, 1},
+        {5, 2, 5},  // a build without level scenes has nothing to bring it into
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        PlayerPrefs::SetInt("LevelSelected", c.stored);
+        EXPECT_EQ(Progress::SelectedLevel(1, c.sceneCount), c.level) << c.stored << " of " << c.sceneCount - 2;
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelSelected", 1), c.stored) << "reading stores nothing";
+    }
+}
+
 TEST(Progress, MigrationIsSkippedForNewPlayers) {
     engine::World world;
     Progress::MigrateOldUserVariants();

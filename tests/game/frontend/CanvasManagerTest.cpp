@@ -110,6 +110,24 @@ TEST(CanvasManager, NextLevelLoadsTheLevelStoredByTheWin) {
     EXPECT_EQ(LoadedIndex(world), 4);
 }
 
+TEST(CanvasManager, RestartAndNextLoadALevelTheBuildHasWhateverTheStoredNumber) {
+    struct Row {
+        int stored, expectedIndex;
+    };
+    // Three level scenes: past the last the count starts again from level 1.
+    for (const Row row : {Row{0, 2}, Row{4, 2}, Row{5, 3}, Row{1000, 2}, Row{-3, 2}}) {
+        for (bool restart : {false, true}) {
+            engine::World world(frontend_test::TestContent());
+            PlayerPrefs::SetInt("LevelVariantOldUser", 1);
+            PlayerPrefs::SetInt("LevelSelected", row.stored);
+            Level level(world, LevelType::GenericLevel);
+            if (restart) level.canvas->RestartScene();
+            else level.canvas->NextLevel();
+            EXPECT_EQ(LoadedIndex(world), row.expectedIndex) << row.stored << (restart ? " restart" : " next");
+        }
+    }
+}
+
 TEST(CanvasManager, RestartAfterAWinReplaysTheSameLevelAndVariant) {
     struct Row {
         const char* what;

@@ -68,6 +68,7 @@ game::CanvasManager* BuildHud(engine::World& world) {
     engine::SceneObject* clock = UiObject(world, "TimerText", hud->TimerObj);
     clock->GetComponent<engine::RectTransform>()->anchoredPosition = {0.0f, 800.0f};
     hud->timerText = clock->AddComponent<engine::Text>();
+    hud->timerText->raycastTarget = false;  // as in the game's HUD: presses go through the clock
     AddAnimator(*clock, "timer_deduct")->SetEnabled(false);
     auto* timer = hud->TimerObj->AddComponent<game::Timer>();
     timer->timerAudio = hud->TimerObj->AddComponent<engine::AudioSource>();

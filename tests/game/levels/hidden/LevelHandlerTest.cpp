@@ -68,9 +68,9 @@ TEST(LevelHandler, StoredVariantIsClampedAndStepsOnAfterAWin) {
     for (const Case c : {Case{7, 2, 0}, Case{1, 1, 2}, Case{2, 2, 0}, Case{-3, 0, 1}, Case{0, 0, 1}}) {
         SCOPED_TRACE("stored variant " + std::to_string(c.stored));
         engine::World world(hidden_test::Options());
-        PlayerPrefs::SetInt("LevelSelected", 4);
+        PlayerPrefs::SetInt("LevelSelected", 1);
         PlayerPrefs::SetInt("LevelVariantOldUser", 1);
-        PlayerPrefs::SetInt("LevelVariant4", c.stored);
+        PlayerPrefs::SetInt("LevelVariant1", c.stored);
         HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.candidates = {6, 7, 8}});
         level.StartPlay();
 
@@ -80,13 +80,13 @@ TEST(LevelHandler, StoredVariantIsClampedAndStepsOnAfterAWin) {
             EXPECT_EQ(level.environments[size_t(k)]->activeSelf(), k == c.played) << "environment " << k;
         }
         EXPECT_EQ(level.level->findableObjects.get(), level.variants[size_t(c.played)]);
-        EXPECT_EQ(level.level->levelSelectedAtStart, 4);
+        EXPECT_EQ(level.level->levelSelectedAtStart, 1);
         EXPECT_EQ(level.level->levelVariantAtStart, c.stored);
 
         FindAll(level);
         world.RunSeconds(2.5f);
-        EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant4", -99), c.storedAfterWin);
-        EXPECT_EQ(PlayerPrefs::GetInt("LevelSelected", -99), 5);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant1", -99), c.storedAfterWin);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelSelected", -99), 2);
         EXPECT_EQ(PlayerPrefs::GetInt("LevelCompleted", -99), 1);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameHandler.h"
 #include "game/frontend/CanvasManager.h"
+#include "game/frontend/ErrorNotice.h"
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Objects_Hidden.h"
 #include "game/levels/hidden/Timer.h"
@@ -18,7 +19,10 @@ using game::GameState;
 
 namespace {
 
-// A level scene file with two variants: six cups, and only three mugs for five to find.
+// The level scene file, after a splash and a menu, has two variants: six cups, and only three
+// mugs for five to find.
+constexpr int kLevelScene = 2;
+
 int ActiveChildren(const engine::SceneObject& parent) {
     int n = 0;
     for (engine::Transform* child : parent.transform().children()) n += child->gameObject().activeSelf();
@@ -27,31 +31,29 @@ int ActiveChildren(const engine::SceneObject& parent) {
 
 }  // namespace
 
-TEST(LevelScene, AVariantWithTooFewCandidatesIsRejectedWithOneLineAndSetsUpNothing) {
+TEST(LevelScene, AVariantWithTooFewCandidatesIsRefusedAndTheGameGoesBackToTheMenu) {
     engine::World world(test::ContentOptions("game/hidden/content"));
     engine::PlayerPrefs::SetInt("LevelVariant1", 1);
-    ASSERT_TRUE(world.Scenes().LoadNow(0));
-    engine::LogCapture::Clear();
+    ASSERT_TRUE(world.Scenes().LoadNow(kLevelScene));
+    const std::string reason = "Level_Handler in scene 2 (" + world.Scenes().ScenePath(kLevelScene) +
+                               "): variant 1 (\"Mugs\") has 3 candidates for 5 objects to find; "
+                               "the level cannot be played";
     world.RunFrames(3);
 
-    const std::string expected = "error: Level_Handler in scene 0 (" + world.Scenes().ScenePath(0) +
-                                 "): variant 1 (\"Mugs\") has 3 candidates for 5 objects to find; no objects are set up";
-    EXPECT_EQ(engine::LogCapture::Count("Level_Handler in scene 0"), 1u);
-    EXPECT_TRUE(engine::LogCapture::Contains(expected)) << (engine::LogCapture::Lines().empty() ? "" : engine::LogCapture::Lines()[0]);
-    auto* level = GameHandler::instance->level_Handler.get();
-    EXPECT_TRUE(level->objs_Hidden.empty());
-    EXPECT_EQ(ActiveChildren(*engine::Find("Room")), 0) << "no variant and no room dressing shown";
-    EXPECT_EQ(GameHandler::gameState, GameState::LevelObjective) << "the level goes on, with nothing to find";
-
-    level->StartGamePlay();
-    world.RunSeconds(1.0f);
-    EXPECT_TRUE(level->hiddeenObjectsIconCopy.empty());
-    EXPECT_EQ(GameHandler::gameState, GameState::GameStart);
+    EXPECT_EQ(engine::LogCapture::Count("Level_Handler in scene 2"), 1u);
+    EXPECT_TRUE(engine::LogCapture::Contains("error: " + reason))
+        << (engine::LogCapture::Lines().empty() ? "" : engine::LogCapture::Lines()[0]);
+    EXPECT_EQ(engine::ActiveSceneIndex(), 1);
+    EXPECT_NE(engine::Find("Menu"), nullptr);
+    EXPECT_EQ(GameHandler::gameState, GameState::InitLevel) << "the level never started: no objective, no clock";
+    auto* notice = world.FindObjectOfType<game::ErrorNotice>();
+    ASSERT_NE(notice, nullptr) << "the player is told why";
+    EXPECT_EQ(notice->label->text, reason);
 }
 
 TEST(LevelScene, TheSceneFilesVariantIsSetUpFromItsFields) {
     engine::World world(test::ContentOptions("game/hidden/content"));
-    ASSERT_TRUE(world.Scenes().LoadNow(0));
+    ASSERT_TRUE(world.Scenes().LoadNow(kLevelScene));
     world.Frame();
     auto* level = GameHandler::instance->level_Handler.get();
     ASSERT_EQ(level->objs_Hidden.size(), 5u);

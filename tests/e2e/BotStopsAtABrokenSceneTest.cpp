@@ -1,0 +1,60 @@
+// The bot counts the wins the game stored, and a scene that cannot be loaded ends its run with
+// the reason instead of a win counted twice.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/bot/AutoPlayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A copy of the shipped content whose level 2 scene asks for a sound the content lacks; removed
+/// with the value.
+struct ContentWithBrokenLevel2 {
+    const std::string dir = (fs::temp_directory_path() / ("hideout-bot-" + std::to_string(getpid()))).string();
+
+    ContentWithBrokenLevel2() {
+        fs::copy(fs::path(HIDEOUT_TEST_DATA) / ".." / ".." / "content", dir, fs::copy_options::recursive);
+        std::ofstream(dir + "/scenes/level2.json")
+            << R"({"objects": [{"name": "Level2", "components": [{"type": "AudioSource", "clip": "missing_music"}]}]})";
+    }
+    ~ContentWithBrokenLevel2() {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+};
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(Bot, StopsAtASceneThatCannotBeLoadedHavingCountedTheOneStoredWin) {
+    ContentWithBrokenLevel2 content;
+    engine::WorldOptions options;
+    options.contentDir = content.dir;
+    engine::World world(options);
+    ASSERT_TRUE(world.Scenes().LoadNow(0));
+
+    testing::internal::CaptureStdout();
+    game::AutoPlayer bot(world, 0);
+    const int result = bot.Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), 1);
+    EXPECT_EQ(Occurrences(out, " complete: "), 1u) << out;
+    EXPECT_NE(out.find("bot: a scene could not be loaded: LoadScene: scene 3 ("), std::string::npos) << out;
+    EXPECT_EQ(out.find("summary"), std::string::npos) << "no summary of a run that failed";
+}
+
+}  // namespace
