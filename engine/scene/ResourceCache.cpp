@@ -1,10 +1,10 @@
 #include "engine/scene/ResourceCache.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentFile.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
@@ -24,18 +24,29 @@ ResourceCache::ResourceCache(std::string contentDir) : contentDir_(std::move(con
 
 void ResourceCache::Index() {
     namespace fs = std::filesystem;
-    std::error_code ec;
     const fs::path root(contentDir_);
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::path rel = fs::relative(it->path(), root, ec);
-        if (it->is_directory() && (rel == "scenes" || rel == "remote")) {
-            it.disable_recursion_pending();
+    // Links to folders are not followed, so a link back up the tree can't loop.
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, ec), end;
+    if (ec == std::errc::no_such_file_or_directory) return;  // a world without content (tests build by hand)
+    fs::path listing = root;
+    for (; !ec && it != end; listing = it->path(), it.increment(ec)) {
+        std::error_code entryError;
+        const bool folder = it->is_directory(entryError);
+        if (entryError) {
+            LogError(it->path().string() + ": " + entryError.message() + "; left out of the content");
             continue;
         }
-        if (!it->is_regular_file()) continue;
+        if (folder) {
+            const fs::path rel = it->path().lexically_relative(root);
+            if (rel == "scenes" || rel == "remote") it.disable_recursion_pending();
+            continue;
+        }
+        // Anything else is indexed, so that loading a pipe or a broken link names it.
         // First found wins, so a name means the same file however deep it sits.
         files_.emplace(it->path().filename().string(), it->path().string());
     }
+    if (ec) LogError(listing.string() + ": cannot list the folder (" + ec.message() + "); content after it is left out");
 }
 
 std::string ResourceCache::FindFile(std::string_view name, std::initializer_list<std::string_view> extensions) const {
@@ -53,8 +64,12 @@ std::shared_ptr<const Template> ResourceCache::LoadTemplate(const std::string& n
         LogError("no template resource named \"" + name + "\" under " + contentDir_);
         return nullptr;
     }
-    std::ifstream in(file);
-    auto root = std::make_shared<nlohmann::json>(nlohmann::json::parse(in, nullptr, false));
+    const ContentFile read = ReadContentFile(file);
+    if (!read) {
+        LogError(read.error + " (template \"" + name + "\")");
+        return nullptr;
+    }
+    auto root = std::make_shared<nlohmann::json>(nlohmann::json::parse(read.bytes, nullptr, false));
     if (root->is_discarded() || !root->is_object()) {
         LogError(file + ": not a JSON object (template \"" + name + "\")");
         return nullptr;
