@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/scene/ContentFile.h"
+#include "engine/scene/ContentJson.h"
 
 namespace engine {
 namespace {
@@ -36,9 +36,9 @@ std::string EnvName(const std::string& key) {
 
 void Settings::Load(const std::string& file, const std::map<std::string, std::string>& overrides) {
     Values().clear();
-    const ContentFile read = ReadContentFile(file);
+    const ContentJson read = ReadContentJson(file);
     if (read) {
-        const auto j = nlohmann::json::parse(read.bytes, nullptr, false);
+        const auto& j = read.root;
         if (j.is_discarded() || !j.is_object()) LogError(file + ": not a JSON object; using built-in settings");
         else Flatten(j, "", file);
     } else if (!read.missing) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/scene/ContentFile.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/ResourceCache.h"
 
 namespace engine {
@@ -42,12 +42,12 @@ std::shared_ptr<Material> LoadMaterial(const std::string& name, ResourceCache& c
         LogError("no material \"" + name + ".material.json\" under " + cache.contentDir());
         return nullptr;
     }
-    const ContentFile read = ReadContentFile(file);
+    const ContentJson read = ReadContentJson(file);
     if (!read) {
         LogError(read.error);
         return nullptr;
     }
-    const auto root = nlohmann::json::parse(read.bytes, nullptr, false);
+    const auto& root = read.root;
     auto material = std::make_shared<Material>();
     material->name = name;
     try {

@@ -5,18 +5,30 @@
 
 #include <algorithm>
 
-// Only the header reader is wanted from stb_image: SDL_image decodes.
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include "engine/log/Log.h"
 #include "engine/scene/ContentFile.h"
 #include "engine/scene/ResourceCache.h"
 
 namespace engine {
+namespace {
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | uint8_t(bytes[at + i]);
+    return value;
+}
+
+// A PNG's size is in its first chunk, which must be IHDR: after the signature come the chunk's
+// length and type, then the width and the height.
+bool ReadPngSize(const std::string& bytes, uint32_t& width, uint32_t& height) {
+    constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) return false;
+    width = BigEndian32(bytes, 16);
+    height = BigEndian32(bytes, 20);
+    return true;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> LoadTextureFile(const std::string& path, const std::string& name, std::string& error) {
     const ContentFile file = ReadContentFile(path);
@@ -26,10 +38,9 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path, const std::str
     }
     // Decoding allocates the pixels the header claims before reading them, so a tiny file can
     // ask for gigabytes: the size is checked first.
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, int(file.bytes.size()), &width, &height, &channels)) {
-        error = path + ": not a PNG or JPEG image (" + stbi_failure_reason() + ")";
+    uint32_t width = 0, height = 0;
+    if (!ReadPngSize(file.bytes, width, height)) {
+        error = path + ": not a PNG image";
         return nullptr;
     }
     if (width > kMaxTextureSide || height > kMaxTextureSide) {
@@ -38,7 +49,7 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path, const std::str
                 " allowed";
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size())), 1);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size())), 1, "PNG");
     if (!loaded) {
         error = path + ": cannot read the image: " + IMG_GetError();
         return nullptr;

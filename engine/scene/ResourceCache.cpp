@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/scene/ContentFile.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
@@ -31,18 +31,13 @@ void ResourceCache::Index() {
     if (ec == std::errc::no_such_file_or_directory) return;  // a world without content (tests build by hand)
     fs::path listing = root;
     for (; !ec && it != end; listing = it->path(), it.increment(ec)) {
-        std::error_code entryError;
-        const bool folder = it->is_directory(entryError);
-        if (entryError) {
-            LogError(it->path().string() + ": " + entryError.message() + "; left out of the content");
-            continue;
-        }
-        if (folder) {
+        std::error_code unreadable;  // reported by the load that needs the entry, if one does
+        if (it->status(unreadable).type() == fs::file_type::directory) {
             const fs::path rel = it->path().lexically_relative(root);
             if (rel == "scenes" || rel == "remote") it.disable_recursion_pending();
             continue;
         }
-        // Anything else is indexed, so that loading a pipe or a broken link names it.
+        // Anything else is indexed, a pipe or a broken link too, so that loading it names it.
         // First found wins, so a name means the same file however deep it sits.
         files_.emplace(it->path().filename().string(), it->path().string());
     }
@@ -64,12 +59,12 @@ std::shared_ptr<const Template> ResourceCache::LoadTemplate(const std::string& n
         LogError("no template resource named \"" + name + "\" under " + contentDir_);
         return nullptr;
     }
-    const ContentFile read = ReadContentFile(file);
+    ContentJson read = ReadContentJson(file);
     if (!read) {
-        LogError(read.error + " (template \"" + name + "\")");
+        LogError(read.error);
         return nullptr;
     }
-    auto root = std::make_shared<nlohmann::json>(nlohmann::json::parse(read.bytes, nullptr, false));
+    auto root = std::make_shared<nlohmann::json>(std::move(read.root));
     if (root->is_discarded() || !root->is_object()) {
         LogError(file + ": not a JSON object (template \"" + name + "\")");
         return nullptr;

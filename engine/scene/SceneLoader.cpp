@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/scene/ContentFile.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneObject.h"
@@ -24,10 +24,10 @@ const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", 
 
 std::string Where(const std::string& file, const std::string& path) { return file + ": object '" + path + "'"; }
 
-int LevelUnder(const Transform* parent) {
-    int level = 0;
-    for (; parent; parent = parent->parent()) ++level;
-    return level;
+int AncestorCount(const Transform* parent) {
+    int count = 0;
+    for (; parent; parent = parent->parent()) ++count;
+    return count;
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ SceneObject* SceneLoader::BuildObject(const json& node, Transform* parent, Scope
         name = it->get<std::string>();
     }
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    if (LevelUnder(parent) >= kMaxObjectDepth)
+    if (AncestorCount(parent) >= kMaxObjectDepth)
         throw SceneError(Where(scope.file, path) + ": objects nest too deep (more than " + std::to_string(kMaxObjectDepth) +
                          " levels)");
     if (node.contains("template")) return BuildTemplateInstance(node, parent, scope, path, depth);
@@ -190,12 +190,12 @@ void SceneLoader::ReadPendingFields() {
 }
 
 bool SceneLoader::BuildSceneFile(const std::string& file) {
-    const ContentFile read = ReadContentFile(file);
+    ContentJson read = ReadContentJson(file);
     if (!read) {
         LogError(read.error);
         return false;
     }
-    auto root = std::make_shared<json>(json::parse(read.bytes, nullptr, false));
+    auto root = std::make_shared<json>(std::move(read.root));
     if (root->is_discarded()) {
         LogError(file + ": not valid JSON");
         return false;

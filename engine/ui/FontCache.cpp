@@ -61,13 +61,13 @@ TTF_Font* FontCache::Open(const std::string& path, int pixelSize) {
         file = files_.emplace(path, ReadContentFile(path)).first;
         if (!file->second) LogError("Text: no font: " + file->second.error + "; set HIDEOUT_FONT to a .ttf file");
     }
-    ContentFile& bytes = file->second;
-    if (!bytes) return nullptr;
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.bytes.data(), int(bytes.bytes.size())), 1, pixelSize);
+    ContentFile& face = file->second;
+    if (!face) return nullptr;
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size())), 1, pixelSize);
     if (!font) {
         // Not a font at any size: reported once, then treated as missing.
-        bytes.error = path + ": not a font SDL_ttf can open (" + TTF_GetError() + ")";
-        LogError("Text: no font: " + bytes.error + "; set HIDEOUT_FONT to a .ttf file");
+        face.error = path + ": not a font SDL_ttf can open (" + TTF_GetError() + ")";
+        LogError("Text: no font: " + face.error + "; set HIDEOUT_FONT to a .ttf file");
     }
     return font;
 }
