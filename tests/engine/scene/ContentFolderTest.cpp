@@ -6,7 +6,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ContentFile.h"
-#include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/TempFolder.h"
