@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentJson.h"
 
 namespace engine {
 namespace {
@@ -36,11 +36,13 @@ std::string EnvName(const std::string& key) {
 
 void Settings::Load(const std::string& file, const std::map<std::string, std::string>& overrides) {
     Values().clear();
-    std::ifstream in(file);
-    if (in) {
-        const auto j = nlohmann::json::parse(in, nullptr, false);
+    const ContentJson read = ReadContentJson(file);
+    if (read) {
+        const auto& j = read.root;
         if (j.is_discarded() || !j.is_object()) LogError(file + ": not a JSON object; using built-in settings");
         else Flatten(j, "", file);
+    } else if (!read.missing) {
+        LogError(read.error + "; using built-in settings");
     }
     for (const auto& [key, value] : overrides) Values()[key] = value;
 }

@@ -1,12 +1,12 @@
 #include "engine/render/CompositeMesh.h"
 
-#include <fstream>
 #include <map>
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/Transform.h"
 
@@ -27,8 +27,12 @@ glm::vec3 Vec3(const nlohmann::json& part, const char* key, glm::vec3 fallback) 
 std::shared_ptr<Mesh> LoadCompositeMesh(const std::string& name, ResourceCache& cache) {
     const std::string file = cache.FindFile(name, {".mesh.json"});
     if (file.empty()) return nullptr;
-    std::ifstream in(file);
-    const auto root = nlohmann::json::parse(in, nullptr, false);
+    const ContentJson read = ReadContentJson(file);
+    if (!read) {
+        LogError(read.error);
+        return nullptr;
+    }
+    const auto& root = read.root;
     if (root.is_discarded() || !root.is_object() || !root.contains("parts") || !root["parts"].is_array()) {
         LogError(file + ": field 'parts': expected a list of shapes");
         return nullptr;

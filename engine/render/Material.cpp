@@ -1,10 +1,9 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/ResourceCache.h"
 
 namespace engine {
@@ -43,8 +42,12 @@ std::shared_ptr<Material> LoadMaterial(const std::string& name, ResourceCache& c
         LogError("no material \"" + name + ".material.json\" under " + cache.contentDir());
         return nullptr;
     }
-    std::ifstream in(file);
-    const auto root = nlohmann::json::parse(in, nullptr, false);
+    const ContentJson read = ReadContentJson(file);
+    if (!read) {
+        LogError(read.error);
+        return nullptr;
+    }
+    const auto& root = read.root;
     auto material = std::make_shared<Material>();
     material->name = name;
     try {

@@ -6,12 +6,50 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentFile.h"
 #include "engine/scene/ResourceCache.h"
 
 namespace engine {
+namespace {
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | uint8_t(bytes[at + i]);
+    return value;
+}
+
+// A PNG's size is in its first chunk, which must be IHDR: after the signature come the chunk's
+// length and type, then the width and the height.
+bool ReadPngSize(const std::string& bytes, uint32_t& width, uint32_t& height) {
+    constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) return false;
+    width = BigEndian32(bytes, 16);
+    height = BigEndian32(bytes, 20);
+    return true;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> LoadTextureFile(const std::string& path, const std::string& name, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const ContentFile file = ReadContentFile(path);
+    if (!file) {
+        error = file.error;
+        return nullptr;
+    }
+    // Decoding allocates the pixels the header claims before reading them, so a tiny file can
+    // ask for gigabytes: the size is checked first.
+    uint32_t width = 0, height = 0;
+    if (!ReadPngSize(file.bytes, width, height)) {
+        error = path + ": not a PNG image";
+        return nullptr;
+    }
+    if (width > kMaxTextureSide || height > kMaxTextureSide) {
+        error = path + ": the image is " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels, larger than the " + std::to_string(kMaxTextureSide) + " x " + std::to_string(kMaxTextureSide) +
+                " allowed";
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size())), 1, "PNG");
     if (!loaded) {
         error = path + ": cannot read the image: " + IMG_GetError();
         return nullptr;

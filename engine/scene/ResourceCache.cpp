@@ -1,10 +1,10 @@
 #include "engine/scene/ResourceCache.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
@@ -24,18 +24,24 @@ ResourceCache::ResourceCache(std::string contentDir) : contentDir_(std::move(con
 
 void ResourceCache::Index() {
     namespace fs = std::filesystem;
-    std::error_code ec;
     const fs::path root(contentDir_);
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::path rel = fs::relative(it->path(), root, ec);
-        if (it->is_directory() && (rel == "scenes" || rel == "remote")) {
-            it.disable_recursion_pending();
+    // Links to folders are not followed, so a link back up the tree can't loop.
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, ec), end;
+    if (ec == std::errc::no_such_file_or_directory) return;  // a world without content (tests build by hand)
+    fs::path listing = root;
+    for (; !ec && it != end; listing = it->path(), it.increment(ec)) {
+        std::error_code unreadable;  // reported by the load that needs the entry, if one does
+        if (it->status(unreadable).type() == fs::file_type::directory) {
+            const fs::path rel = it->path().lexically_relative(root);
+            if (rel == "scenes" || rel == "remote") it.disable_recursion_pending();
             continue;
         }
-        if (!it->is_regular_file()) continue;
+        // Anything else is indexed, a pipe or a broken link too, so that loading it names it.
         // First found wins, so a name means the same file however deep it sits.
         files_.emplace(it->path().filename().string(), it->path().string());
     }
+    if (ec) LogError(listing.string() + ": cannot list the folder (" + ec.message() + "); content after it is left out");
 }
 
 std::string ResourceCache::FindFile(std::string_view name, std::initializer_list<std::string_view> extensions) const {
@@ -53,8 +59,12 @@ std::shared_ptr<const Template> ResourceCache::LoadTemplate(const std::string& n
         LogError("no template resource named \"" + name + "\" under " + contentDir_);
         return nullptr;
     }
-    std::ifstream in(file);
-    auto root = std::make_shared<nlohmann::json>(nlohmann::json::parse(in, nullptr, false));
+    ContentJson read = ReadContentJson(file);
+    if (!read) {
+        LogError(read.error);
+        return nullptr;
+    }
+    auto root = std::make_shared<nlohmann::json>(std::move(read.root));
     if (root->is_discarded() || !root->is_object()) {
         LogError(file + ": not a JSON object (template \"" + name + "\")");
         return nullptr;

@@ -1,9 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneObject.h"
@@ -16,11 +16,19 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxTemplateDepth = 16;
+// Far deeper than any real hierarchy, and shallow enough that building it can't run out of stack.
+constexpr int kMaxObjectDepth = 64;
 
 const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
                                               "@id", "components", "children", "template", "override"};
 
 std::string Where(const std::string& file, const std::string& path) { return file + ": object '" + path + "'"; }
+
+int AncestorCount(const Transform* parent) {
+    int count = 0;
+    for (; parent; parent = parent->parent()) ++count;
+    return count;
+}
 
 }  // namespace
 
@@ -138,6 +146,9 @@ SceneObject* SceneLoader::BuildObject(const json& node, Transform* parent, Scope
         name = it->get<std::string>();
     }
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    if (AncestorCount(parent) >= kMaxObjectDepth)
+        throw SceneError(Where(scope.file, path) + ": objects nest too deep (more than " + std::to_string(kMaxObjectDepth) +
+                         " levels)");
     if (node.contains("template")) return BuildTemplateInstance(node, parent, scope, path, depth);
     SceneObject* o = world_.CreateObject(name, parent);
     Register(scope, node, o, path);
@@ -161,12 +172,7 @@ SceneObject* SceneLoader::BuildTemplateInstance(const json& node, Transform* par
     // The instance's "@id" also opens its insides to the file: "hud/timerText".
     if (auto id = node.find("@id"); id != node.end())
         for (const auto& [inner, object] : inner.ids) scope.ids.emplace(id->get<std::string>() + "/" + inner, object);
-    json instanceKeys = node;
-    instanceKeys.erase("template");
-    instanceKeys.erase("name");
-    instanceKeys.erase("@id");
-    keepAlive_.push_back(std::make_shared<json>(std::move(instanceKeys)));
-    ApplyObjectKeys(*root, *keepAlive_.back(), scope, path, depth, true);
+    ApplyObjectKeys(*root, node, scope, path, depth, true);
     return root;
 }
 
@@ -184,12 +190,12 @@ void SceneLoader::ReadPendingFields() {
 }
 
 bool SceneLoader::BuildSceneFile(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
-        LogError(file + ": cannot open the scene file");
+    ContentJson read = ReadContentJson(file);
+    if (!read) {
+        LogError(read.error);
         return false;
     }
-    auto root = std::make_shared<json>(json::parse(in, nullptr, false));
+    auto root = std::make_shared<json>(std::move(read.root));
     if (root->is_discarded()) {
         LogError(file + ": not valid JSON");
         return false;

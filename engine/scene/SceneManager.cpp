@@ -1,10 +1,10 @@
 #include "engine/scene/SceneManager.h"
 
-#include <fstream>
 #include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -13,9 +13,13 @@ namespace engine {
 
 SceneManager::SceneManager(World& world) : world_(world) {
     const std::string file = world.contentDir() + "/scenes.json";
-    std::ifstream in(file);
-    if (!in) return;  // a world without a scene list (tests build scenes by hand)
-    const auto list = nlohmann::json::parse(in, nullptr, false);
+    const ContentJson read = ReadContentJson(file);
+    if (read.missing) return;  // a world without a scene list (tests build scenes by hand)
+    if (!read) {
+        LogError(read.error);
+        return;
+    }
+    const auto& list = read.root;
     auto scenes = list.is_object() ? list.find("scenes") : list.end();
     if (list.is_discarded() || !list.is_object() || scenes == list.end() || !scenes->is_array()) {
         LogError(file + ": field 'scenes': expected a list of scene files");

@@ -1,12 +1,12 @@
 #include "engine/ui/AnimationClip.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/ui/OperationCall.h"
@@ -130,8 +130,12 @@ glm::vec4 AnimationClip::Track::Sample(float time) const {
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& name, const std::string& path) {
-    std::ifstream in(path);
-    const Json root = Json::parse(in, nullptr, false);
+    const ContentJson read = ReadContentJson(path);
+    if (!read) {
+        LogError(read.error);
+        return nullptr;
+    }
+    const Json& root = read.root;
     try {
         if (root.is_discarded() || !root.is_object()) throw ClipError("not a JSON object");
         for (const auto& [key, value] : root.items())

@@ -34,6 +34,12 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize) {
     const auto key = std::make_pair(bold, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (failed_) return nullptr;
+    if (pixelSize > kMaxPixelSize) {
+        LogError("Text: a font size of " + std::to_string(pixelSize) + " pixels is over the limit of " +
+                 std::to_string(kMaxPixelSize) + "; that text is not drawn");
+        fonts_[key] = nullptr;
+        return nullptr;
+    }
     if (!initialised_) {
         if (TTF_Init() != 0) {
             LogError(std::string("Text: SDL_ttf could not start: ") + TTF_GetError());
@@ -43,15 +49,26 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize) {
         initialised_ = true;
     }
     const std::string path = PathFor(bold);
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) {
-        if (!reportedMissing_[path])
-            LogError("Text: no font at " + path + " (" + TTF_GetError() + "); set HIDEOUT_FONT to a .ttf file");
-        reportedMissing_[path] = true;
-    } else if (bold && path == PathFor(false)) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    }
+    TTF_Font* font = Open(path, pixelSize);
+    if (font && bold && path == PathFor(false)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
+    return font;
+}
+
+TTF_Font* FontCache::Open(const std::string& path, int pixelSize) {
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        file = files_.emplace(path, ReadContentFile(path)).first;
+        if (!file->second) LogError("Text: no font: " + file->second.error + "; set HIDEOUT_FONT to a .ttf file");
+    }
+    ContentFile& face = file->second;
+    if (!face) return nullptr;
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size())), 1, pixelSize);
+    if (!font) {
+        // Not a font at any size: reported once, then treated as missing.
+        face.error = path + ": not a font SDL_ttf can open (" + TTF_GetError() + ")";
+        LogError("Text: no font: " + face.error + "; set HIDEOUT_FONT to a .ttf file");
+    }
     return font;
 }
 

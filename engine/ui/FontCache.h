@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/ContentFile.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -12,21 +14,27 @@ namespace engine {
 /// "-Bold" sibling is used for bold when there is one (else its own synthetic bold).
 class FontCache {
 public:
+    /// Glyphs larger than this are refused: one already fills a phone screen's width, and
+    /// rasterising far larger ones costs whole frames.
+    static constexpr int kMaxPixelSize = 1024;
+
     FontCache() = default;
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    /// Null (with one error line per missing file) when the font can't be opened.
+    /// Null (with one error line per unreadable file or refused size) when the font can't be
+    /// opened at that size.
     TTF_Font* Get(bool bold, int pixelSize);
 
 private:
     std::string PathFor(bool bold) const;
+    TTF_Font* Open(const std::string& path, int pixelSize);
 
     bool initialised_ = false;
     bool failed_ = false;
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
-    std::map<std::string, bool> reportedMissing_;
+    std::map<std::string, ContentFile> files_;  // every size of a face is opened from these bytes
 };
 
 }  // namespace engine

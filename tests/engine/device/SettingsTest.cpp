@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -6,6 +9,7 @@
 #include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "engine/storage/TempFolder.h"
 
 namespace {
 
@@ -33,21 +37,51 @@ TEST(Settings, AMalformedFileIsNamedAndTheDefaultsHold) {
     engine::World world;
     const std::string file = world.dataDir() + "/settings.json";
     struct Case {
-        const char* json;
+        std::string json;
         const char* message;
     };
-    for (Case c : {Case{"{\"gameName\": ", "settings.json: not a JSON object"},
-                   Case{"{\"links\": {\"socialLike\": null}}", "settings.json: field 'links.socialLike'"}}) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += R"({"links": )";
+    deep += "1" + std::string(100000, '}');
+    for (const Case& c : {Case{"{\"gameName\": ", "settings.json: not a JSON object"},
+                          Case{"{\"links\": {\"socialLike\": null}}", "settings.json: field 'links.socialLike'"},
+                          Case{deep, "settings.json: nests deeper than 256 levels; using built-in settings"}}) {
         std::ofstream(file) << c.json;
         engine::LogCapture::Clear();
         Settings::Load(file, {});
-        EXPECT_TRUE(engine::LogCapture::Contains(c.message)) << c.json;
+        EXPECT_TRUE(engine::LogCapture::Contains(c.message)) << c.json.substr(0, 80);
         EXPECT_EQ(Settings::GetString("links.socialLike", "default"), "default");
     }
     std::ofstream(file) << R"({"developerMode": "perhaps"})";
     Settings::Load(file, {});
     EXPECT_FALSE(Settings::GetBool("developerMode", false));
     EXPECT_TRUE(engine::LogCapture::Contains("setting 'developerMode': \"perhaps\" is not true or false"));
+}
+
+TEST(Settings, AFolderOrPipeInPlaceOfTheFileIsNamedAndTheDefaultsHold) {
+    struct Case {
+        const char* kind;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        engine::test::TempFolder content;
+        c.make(content.File("settings.json"));
+        engine::WorldOptions options;
+        options.contentDir = content.Path();
+        options.settings["links.socialLike"] = "https://flag.example";
+        engine::LogCapture::Clear();
+        engine::World world(options);
+        EXPECT_EQ(engine::LogCapture::Lines().size(), 1u) << c.kind;
+        EXPECT_TRUE(engine::LogCapture::Contains(content.File("settings.json") + ": not a regular file (" + c.kind +
+                                                 "); using built-in settings"))
+            << engine::LogCapture::Lines().back();
+        EXPECT_EQ(Settings::GetString("gameName", "default"), "default");
+        EXPECT_EQ(Settings::GetString("links.socialLike"), "https://flag.example") << "the overrides still hold";
+    }
 }
 
 TEST(Settings, DeveloperModeComesFromTheFlagOrTheSettings) {

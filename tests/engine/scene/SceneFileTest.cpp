@@ -130,6 +130,54 @@ TEST_F(SceneFiles, MalformedInputsAreNamed) {
     }
 }
 
+// `levels` objects named "N", each the only child of the one before: {"name": "N", "children": [...]}.
+std::string NestedObjects(int levels) {
+    std::string json;
+    for (int i = 1; i < levels; ++i) json += R"({"name": "N", "children": [)";
+    json += R"({"name": "N"})";
+    for (int i = 1; i < levels; ++i) json += "]}";
+    return json;
+}
+
+std::string PathOfDepth(int levels) {
+    std::string path = "N";
+    for (int i = 1; i < levels; ++i) path += "/N";
+    return path;
+}
+
+TEST_F(SceneFiles, AnythingNestedTooDeepIsRefusedInOneLineAndTheSceneStays) {
+    struct Case {
+        const char* name;
+        std::string objects;
+        std::string message;  // empty: it loads
+    };
+    const std::string tooDeep = ": objects nest too deep (more than 64 levels)";
+    const Case cases[] = {
+        {"64 levels", NestedObjects(64), ""},
+        {"65 levels", NestedObjects(65), "case.json: object '" + PathOfDepth(65) + "'" + tooDeep},
+        {"100 levels under a template instance", R"({"name": "W", "template": "Widget", "children": [)" + NestedObjects(100) + "]}",
+         "case.json: object 'W/" + PathOfDepth(64) + "'" + tooDeep},
+        {"10,000 levels", NestedObjects(10000), "case.json: nests deeper than 256 levels"},
+        {"a field 100,000 lists deep", R"({"name": "A", "layer": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "case.json: nests deeper than 256 levels"},
+    };
+    const std::string file = world.dataDir() + "/case.json";
+    for (const Case& c : cases) {
+        std::ofstream(file) << R"({"objects": [)" << c.objects << "]}";
+        LogCapture::Clear();
+        const size_t before = world.objects().size();
+        EXPECT_EQ(world.Scenes().LoadFileNow(file), c.message.empty()) << c.name;
+        if (c.message.empty()) {
+            EXPECT_EQ(world.objects().size(), 64u) << c.name;
+            continue;
+        }
+        EXPECT_EQ(LogCapture::Lines().size(), 1u) << c.name;
+        EXPECT_TRUE(LogCapture::Contains(c.message))
+            << c.name << "\n got: " << (LogCapture::Lines().empty() ? "" : LogCapture::Lines().back().substr(0, 200));
+        EXPECT_EQ(world.objects().size(), before) << c.name << ": the scene before stays as it was";
+    }
+}
+
 TEST_F(SceneFiles, InstantiateRemapsReferencesInsideTheCopyAndKeepsOutsideOnes) {
     auto* outside = world.CreateObject("outside");
     auto* root = world.CreateObject("root");

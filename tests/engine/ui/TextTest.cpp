@@ -1,9 +1,17 @@
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
@@ -70,6 +78,55 @@ TEST(UiText, LongTextWrapsAtTheRectWidth) {
     ASSERT_NE(text->texture(), nullptr);
     EXPECT_LE(text->texture()->width, 900);
     EXPECT_GT(text->texture()->height, 120) << "more than one line";
+}
+
+TEST(UiText, AFontSizeOverTheLimitIsRefusedOnceAndTheRestStillDraws) {
+    engine::World world(uitest::UiContent());  // canvas scale 1: font sizes are pixels
+    engine::SceneObject* canvas = uitest::MakeCanvas(world, "Canvas");
+    Text* huge = uitest::MakeBox(world, canvas->transform(), "Huge", {0, 0}, {1000, 1000})->gameObject().AddComponent<Text>();
+    huge->text = "A";
+    huge->fontSize = 1000000;
+    Text* fine = uitest::MakeBox(world, canvas->transform(), "Fine", {0, 1200}, {1000, 200})->gameObject().AddComponent<Text>();
+    fine->text = "B";
+    fine->fontSize = engine::FontCache::kMaxPixelSize;
+
+    engine::LogCapture::Clear();
+    for (int frame = 0; frame < 3; ++frame) uitest::UiFrame(world);
+    EXPECT_EQ(huge->texture(), nullptr);
+    EXPECT_EQ(engine::LogCapture::Lines().size(), 1u) << "one line, not one a frame";
+    EXPECT_TRUE(engine::LogCapture::Contains("Text: a font size of 1000000 pixels is over the limit of 1024; that text is not drawn"));
+    ASSERT_NE(fine->texture(), nullptr) << "the largest size allowed still draws";
+    EXPECT_GT(fine->texture()->height, 1000);
+}
+
+TEST(UiText, AFontFileThatCannotBeOpenedIsNamedOnce) {
+    struct Case {
+        const char* kind;
+        void (*make)(const std::string& path);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "face.ttf: not a regular file (a pipe)"},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "face.ttf: not a regular file (a folder)"},
+        {"not a font", [](const std::string& path) { std::ofstream(path) << "plain text"; }, "face.ttf: not a font SDL_ttf can open"},
+    };
+    for (const Case& c : cases) {
+        engine::test::TempFolder fonts;
+        c.make(fonts.File("face.ttf"));
+        setenv("HIDEOUT_FONT", fonts.File("face.ttf").c_str(), 1);
+        engine::World world(uitest::UiContent());
+        engine::SceneObject* canvas = uitest::MakeCanvas(world, "Canvas");
+        for (const char* name : {"Small", "Large"}) {
+            Text* text = uitest::MakeBox(world, canvas->transform(), name, {0, 0}, {500, 500})->gameObject().AddComponent<Text>();
+            text->text = name;
+            text->fontSize = name[0] == 'S' ? 20 : 80;
+        }
+        engine::LogCapture::Clear();
+        for (int frame = 0; frame < 3; ++frame) uitest::UiFrame(world);
+        unsetenv("HIDEOUT_FONT");
+        EXPECT_EQ(engine::LogCapture::Lines().size(), 1u) << c.kind << ": one line for every size and frame";
+        EXPECT_TRUE(engine::LogCapture::Contains(fonts.File(c.message))) << c.kind << ": " << engine::LogCapture::Lines().front();
+    }
 }
 
 }  // namespace

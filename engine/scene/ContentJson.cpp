@@ -1,0 +1,30 @@
+#include "engine/scene/ContentJson.h"
+
+#include "engine/scene/ContentFile.h"
+
+namespace engine {
+
+ContentJson ReadContentJson(const std::string& path) {
+    ContentJson result;
+    const ContentFile file = ReadContentFile(path);
+    if (!file) {
+        result.error = file.error;
+        result.missing = file.missing;
+        return result;
+    }
+    // The parser itself doesn't recurse; what nests too deep is dropped as it is parsed.
+    bool tooDeep = false;
+    auto keep = [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    result.root = nlohmann::json::parse(file.bytes, keep, false);
+    if (tooDeep) {
+        result.root = nlohmann::json(nlohmann::json::value_t::discarded);
+        result.error = path + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    }
+    return result;
+}
+
+}  // namespace engine
