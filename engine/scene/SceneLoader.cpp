@@ -189,17 +189,11 @@ void SceneLoader::ReadPendingFields() {
     current_ = nullptr;
 }
 
-bool SceneLoader::BuildSceneFile(const std::string& file) {
+std::string SceneLoader::BuildSceneFile(const std::string& file) {
     ContentJson read = ReadContentJson(file);
-    if (!read) {
-        LogError(read.error);
-        return false;
-    }
+    if (!read) return read.error;
     auto root = std::make_shared<json>(std::move(read.root));
-    if (root->is_discarded()) {
-        LogError(file + ": not valid JSON");
-        return false;
-    }
+    if (root->is_discarded()) return file + ": not valid JSON";
     world_.BeginBuild();
     try {
         if (!root->is_object()) throw SceneError(file + ": expected an object with \"objects\"");
@@ -219,10 +213,9 @@ bool SceneLoader::BuildSceneFile(const std::string& file) {
         ReadPendingFields();
     } catch (const SceneError& e) {
         world_.AbortBuild();
-        LogError(e.what());
-        return false;
+        return e.what();
     }
-    return true;
+    return {};
 }
 
 SceneObject* SceneLoader::Instantiate(const Template& tmpl, Transform* parent) {

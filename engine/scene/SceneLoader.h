@@ -22,9 +22,9 @@ class SceneLoader : public LoadContext {
 public:
     explicit SceneLoader(World& world) : world_(world) {}
 
-    /// Builds every object of a scene file inside an open build that the caller commits; false
-    /// (with one error line, the build aborted) if the file is bad.
-    bool BuildSceneFile(const std::string& file);
+    /// Builds every object of a scene file inside an open build that the caller commits. Returns
+    /// what is wrong with the file (the build aborted), or nothing.
+    std::string BuildSceneFile(const std::string& file);
     /// Builds a template under `parent`; null (with one error line) if it is bad.
     SceneObject* Instantiate(const Template& tmpl, Transform* parent);
 

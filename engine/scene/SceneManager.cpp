@@ -46,10 +46,7 @@ bool SceneManager::Replace(const std::string& file, int index) {
     // Build first: a bad file leaves the current scene as it is. Then the old objects leave and
     // the new ones wake.
     SceneLoader loader(world_);
-    if (!loader.BuildSceneFile(file)) {
-        const std::string scene = index < 0 ? file : "scene " + std::to_string(index) + " (" + file + ")";
-        return Fail("LoadScene: " + scene + " could not be built; the current scene goes on");
-    }
+    if (std::string error = loader.BuildSceneFile(file); !error.empty()) return Fail(std::move(error));
     world_.UnloadSceneObjects();
     active_ = index;
     world_.CommitBuild();

@@ -25,7 +25,7 @@ TEST(SceneLoadFailure, ALoadThatCannotHappenIsDoneWithItsReasonAndTheSceneGoesOn
         {"past the list", 3, false, "LoadScene: no scene at index 3 (the build has 3)"},
         {"below the list", -1, true, "LoadScene: no scene at index -1 (the build has 3)"},
         {"a scene that does not build", 2, true,
-         "LoadScene: scene 2 (" + broken + ") could not be built; the current scene goes on"},
+         broken + ": object 'Room/Table' component 'Quiet' field 'value': expected a whole number, found \"seven\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,7 +28,7 @@ TEST(SceneFailure, ALevelThatCannotBeLoadedTakesTheOverlayDownAndGoesBackToTheMe
     struct Row {
         const char* what;
         std::function<void(engine::World&)> request;
-        std::string reason;  // how the failure starts
+        std::string reason;  // how the failure starts; empty: with the broken level's file
     };
     const Row rows[] = {
         {"the menu's Play",
@@ -36,13 +36,13 @@ TEST(SceneFailure, ALevelThatCannotBeLoadedTakesTheOverlayDownAndGoesBackToTheMe
              ASSERT_TRUE(world.Scenes().LoadNow(1));
              world.FindObjectOfType<game::MainMenu>()->Play();
          },
-         "LoadScene: scene 3 ("},
+         ""},
         {"a level's Next",
          [](engine::World& world) {
              frontend_test::Level level(world, game::LevelType::GenericLevel);
              level.canvas->NextLevel();
          },
-         "LoadScene: scene 3 ("},
+         ""},
         {"an overlay asked for a scene the list lacks",
          [](engine::World& world) {
              ASSERT_TRUE(world.Scenes().LoadNow(1));
@@ -60,7 +60,8 @@ TEST(SceneFailure, ALevelThatCannotBeLoadedTakesTheOverlayDownAndGoesBackToTheMe
         world.RunFrames(2);
 
         const std::string& reason = world.Scenes().lastFailure();
-        EXPECT_EQ(reason.rfind(row.reason, 0), 0u) << reason;
+        const std::string start = row.reason.empty() ? world.Scenes().ScenePath(3) + ": " : row.reason;
+        EXPECT_EQ(reason.rfind(start, 0), 0u) << reason;
         EXPECT_TRUE(engine::LogCapture::Contains("error: " + reason));
         EXPECT_EQ(world.FindObjectOfType<game::LoadingScreen>(), nullptr) << "the overlay is down";
         EXPECT_EQ(engine::ActiveSceneIndex(), 1);
@@ -82,7 +83,7 @@ TEST(SceneFailure, TheBuildErrorNamesTheSceneFileAndTheMissingSound) {
     world.FindObjectOfType<game::MainMenu>()->Play();
     ASSERT_TRUE(world.RunUntil([&] { return world.Scenes().failedLoads() > 0; }, 3.0f));
     EXPECT_TRUE(engine::LogCapture::Contains("level2.json: object 'Level2' component 'AudioSource' field 'clip'"));
-    EXPECT_TRUE(engine::LogCapture::Contains(world.Scenes().ScenePath(3) + ") could not be built"));
+    EXPECT_EQ(world.Scenes().lastFailure().rfind(world.Scenes().ScenePath(3) + ": ", 0), 0u);
 }
 
 TEST(SceneFailure, ABrokenMenuLeavesTheSplashUpWithTheReason) {
@@ -95,7 +96,7 @@ TEST(SceneFailure, ABrokenMenuLeavesTheSplashUpWithTheReason) {
     const ErrorNotice* notice = world.FindObjectOfType<ErrorNotice>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->label->text, world.Scenes().lastFailure());
-    EXPECT_NE(notice->label->text.find("scene 1 ("), std::string::npos);
+    EXPECT_EQ(notice->label->text.rfind(world.Scenes().ScenePath(1) + ": ", 0), 0u) << "names the menu's file";
 }
 
 }  // namespace
