@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/storage/UnsavedReport.h"
 #include "game/bot/AutoPlayer.h"
 
 namespace {
@@ -98,6 +102,9 @@ std::optional<Flags> Parse(int argc, char** argv) {
     return f;
 }
 
+// A session that could not save what it played does not end in success.
+int Finish(int code) { return engine::ReportUnsaved() ? code : (code ? code : 1); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +122,13 @@ int main(int argc, char** argv) {
     options.screenHeight = flags->height * 2;
     if (!flags->headless && !offscreen) options.fixedFrameTime = 0.0f;  // a person plays in real time
     engine::World world(options);
+    if (world.Prefs().GetAccess() == engine::PrefStore::Access::InUse) {
+        // Said in the log already; a player at a window does not see it there.
+        if (!flags->headless && !offscreen)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hideout",
+                                     "Another copy of Hideout is using this data folder.", nullptr);
+        return 1;
+    }
 
     if (!flags->headless) {
         auto* render = world.Get<engine::RenderSystem>();
@@ -131,11 +145,11 @@ int main(int argc, char** argv) {
 
     if (offscreen) {
         world.RunFrames(flags->frames);
-        return world.Get<engine::RenderSystem>()->Screenshot(flags->screenshot) ? 0 : 1;
+        return Finish(world.Get<engine::RenderSystem>()->Screenshot(flags->screenshot) ? 0 : 1);
     }
     if (flags->autoplay) {
         game::AutoPlayer bot(world, *flags->autoplay);
-        return bot.Run();
+        return Finish(bot.Run());
     }
     if (flags->headless) {
         // Headless nobody sees the game recover from a scene that can't be loaded: stop there.
@@ -147,8 +161,8 @@ int main(int argc, char** argv) {
         }
         engine::Log("hideout: ran " + std::to_string(flags->seconds) + " s of game time in scene " +
                     std::to_string(engine::ActiveSceneIndex()));
-        return 0;
+        return Finish(0);
     }
     while (!world.quitRequested) world.Frame();
-    return 0;
+    return Finish(0);
 }

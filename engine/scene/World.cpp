@@ -70,6 +70,9 @@ World::World(WorldOptions options) : options_(std::move(options)) {
     Time::inFixedTimeStep = false;
     for (auto& reset : StaticResets()) reset();
     prefs_ = std::make_unique<PrefStore>(PrefsPathIn(options_.dataDir));
+    if (prefs_->GetAccess() == PrefStore::Access::InUse)
+        LogError("another copy of " + Settings::GetString("gameName", "the game") + " is using this data folder (" +
+                 options_.dataDir + ")");
     resources_ = std::make_unique<ResourceCache>(options_.contentDir);
     scenes_ = std::make_unique<SceneManager>(*this);
     for (auto& [order, factory] : SubsystemFactories()) {

@@ -1,5 +1,9 @@
 #include "engine/sdk/EventLog.h"
 
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -11,8 +15,20 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
+// Memory stays bounded however long the session: the newest lines are kept, between half this
+// many and this many.
+constexpr size_t kKeptLines = 2000;
+// Lines the file did not take wait for the next write; past this many the oldest are given up.
+constexpr size_t kWaitingLines = 2000;
+// Past this size the file is started afresh; the one before is kept as events.jsonl.1.
+constexpr uintmax_t kFileBytes = 1 << 20;
+
 struct Record {
     std::vector<std::string> lines;
+    std::deque<std::string> unwritten;
+    size_t givenUp = 0;
     bool writeFailureLogged = false;
 };
 
@@ -29,6 +45,42 @@ nlohmann::json ToJson(const Value& v) {
     if (auto* b = std::get_if<bool>(&v)) return *b;
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     return nullptr;
+}
+
+void Keep(std::vector<std::string>& lines, std::string line) {
+    if (lines.size() >= kKeptLines) lines.erase(lines.begin(), lines.begin() + kKeptLines / 2);
+    lines.push_back(std::move(line));
+}
+
+// Appends the unwritten lines in one go. A write that fails is cut off again, so that the next
+// attempt does not continue a half line.
+void WriteUnwritten(Record& state) {
+    const std::string path = EventLog::FilePath();
+    std::string text;
+    for (const std::string& line : state.unwritten) text += line + '\n';
+    std::error_code error;
+    uintmax_t size = fs::file_size(path, error);
+    if (error) size = 0;
+    if (size > 0 && size + text.size() > kFileBytes) {
+        fs::rename(path, path + ".1", error);
+        if (!error) size = 0;
+    }
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out.write(text.data(), std::streamsize(text.size()));
+    out.flush();
+    if (out) {
+        state.unwritten.clear();
+        return;
+    }
+    const std::string reason = std::strerror(errno);
+    if (out.is_open()) {
+        out.close();
+        fs::resize_file(path, size, error);
+    }
+    if (!state.writeFailureLogged) {
+        LogError(path + ": cannot append events (" + reason + "); keeping them in memory and retrying at the next one");
+        state.writeFailureLogged = true;
+    }
 }
 
 }  // namespace
@@ -48,15 +100,26 @@ void EventLog::Append(const std::string& sdk, const std::string& event, const Pa
     std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     Record& state = State();
-    std::ofstream out(FilePath(), std::ios::app);
-    out << line << '\n';
-    if (!out && !state.writeFailureLogged) {
-        LogError(FilePath() + ": cannot append events; they are kept in memory only");
-        state.writeFailureLogged = true;
+    Keep(state.lines, line);
+    state.unwritten.push_back(std::move(line));
+    if (state.unwritten.size() > kWaitingLines) {
+        state.unwritten.pop_front();
+        ++state.givenUp;
     }
-    state.lines.push_back(std::move(line));
+    WriteUnwritten(state);
 }
 
 const std::vector<std::string>& EventLog::Lines() { return State().lines; }
+
+void EventLog::Flush() {
+    if (!State().unwritten.empty()) WriteUnwritten(State());
+}
+
+std::string EventLog::UnsavedSummary() {
+    const Record& state = State();
+    const size_t missing = state.unwritten.size() + state.givenUp;
+    if (missing == 0) return "";
+    return FilePath() + ": " + std::to_string(missing) + (missing == 1 ? " event" : " events") + " not written";
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -16,9 +17,20 @@ namespace engine {
 /// Reads come from memory; writes are visible at once and reach the file at Commit(), which the
 /// frame loop calls at the end of every frame. Never throws: an unusable file is reported, moved
 /// aside and replaced, and failed saves are logged and retried at the next Commit().
+/// One process at a time owns the file: it holds the file's lock for the whole session.
 class PrefStore {
 public:
+    /// How far this session reaches the file.
+    enum class Access {
+        ReadWrite,   // loaded, and changes are saved
+        ReadOnly,    // loaded from a file this process may not write; changes stay in memory
+        InUse,       // another process owns the file: nothing loaded, changes stay in memory
+        MemoryOnly,  // no usable file: nothing loaded, changes stay in memory
+    };
+
     /// Opens or creates the database at `path` (and its parent folders) and loads every key.
+    /// Waits a little for a file locked by another process. Every outcome but InUse is logged
+    /// here; InUse is left to the owner, which knows who the other process must be.
     explicit PrefStore(std::string path);
     /// Commits what is still unsaved.
     ~PrefStore();
@@ -39,6 +51,11 @@ public:
     /// returns, those changes survive the process being killed. Costs nothing without changes.
     void Commit();
 
+    Access GetAccess() const { return access_; }
+    /// One line naming the keys whose current value is not in the file, and why; empty when
+    /// everything written so far has been saved.
+    std::string UnsavedSummary() const;
+
     const std::string& Path() const { return path_; }
 
 private:
@@ -55,18 +72,24 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
     struct OpenProblem {
-        bool corrupt;  // the file itself is bad (as opposed to being out of reach)
+        enum Kind { Unreachable, Corrupt, ReadOnly, Busy } kind;
         std::string what;
     };
 
     using Slot = std::unordered_map<std::string, Entry>::value_type;
 
-    std::optional<OpenProblem> OpenAndLoad();
-    std::optional<OpenProblem> CheckFile();
+    void LoadReadOnly();
+    void ReplaceCorrupt(const std::string& what);
+    void KeepInMemory(const std::string& report, std::string why);
+    std::optional<OpenProblem> OpenAndLoad(bool readOnly);
+    std::optional<OpenProblem> TakeLock();
+    std::optional<OpenProblem> PrepareWrites();
+    std::optional<OpenProblem> CheckFile(bool& hasTable);
     std::optional<OpenProblem> LoadEntries();
     int Prepare(const char* sql, Statement& statement);
     OpenProblem Failure(int rc) const;  // what an SQLite error code means while opening
-    void CloseDatabase();
+    void ReleaseDatabase();  // closes the file, keeps what was loaded
+    void CloseDatabase();    // and forgets it
     int WriteUnsaved();
     void Set(const std::string& key, Value value);
     const Value* Find(const std::string& key) const;
@@ -75,6 +98,9 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     // Entries changed since the last successful commit; map nodes never move, so pointers hold.
     std::vector<Slot*> unsaved_;
+    std::minstd_rand random_{std::random_device{}()};  // pauses between attempts to take the lock
+    Access access_ = Access::MemoryOnly;
+    std::string whyUnsaved_;  // what kept the last changes from the file
     std::set<int> reportedFailures_;
     // The connection outlives its statements: members are destroyed in reverse order.
     std::unique_ptr<sqlite3, DatabaseCloser> db_;

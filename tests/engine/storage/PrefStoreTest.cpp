@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "FileSizeCap.h"
+#include "PermissionsApply.h"
+#include "SqliteSleepHook.h"
 #include "TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -37,6 +39,15 @@ std::string ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// Every file of the folder with its bytes, by name.
+std::vector<std::pair<std::string, std::string>> FolderContents(const std::string& folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.emplace_back(entry.path().string(), ReadBytes(entry.path().string()));
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 /// Runs SQL on the file through a connection of its own, as another program would.
@@ -304,34 +315,13 @@ TEST_F(PrefStoreTest, RowsOfTheWrongTypeAreReportedByKeyAndTheRestIsKept) {
     EXPECT_EQ(ErrorLines().size(), 1u);  // Volume was not written again
 }
 
-/// Caps the size of files this process may write, so that growing one fails as on a full disk.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        // A write past the cap then fails with EFBIG instead of the signal killing the process.
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit capped = saved_;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t previousHandler_{};
-};
-
 TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
     {
         PrefStore store(path);
         store.SetInt("LevelSelected", 2);
         store.Commit();
         {
-            const FileSizeCap cap(fs::file_size(path + "-wal"));
+            const test::FileSizeCap cap(fs::file_size(path + "-wal"));
             store.SetInt("LevelSelected", 3);
             store.SetString("RateURL", "https://example.com/rate");
             store.Commit();
@@ -343,7 +333,9 @@ TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
         const std::vector<std::string> errors = ErrorLines();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+        EXPECT_EQ(store.UnsavedSummary(), path + ": not saved: LevelSelected, PlayerCash, RateURL (disk I/O error)");
         store.Commit();  // room again
+        EXPECT_EQ(store.UnsavedSummary(), "");
     }
     const PrefStore reopened(path);
     EXPECT_EQ(reopened.GetInt("LevelSelected", 1), 3);
@@ -353,38 +345,162 @@ TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
 }
 
 // Reads and writes still work for the session; nothing is moved, nothing is saved.
-void ExpectInMemoryOnly(PrefStore& store, const std::string& path) {
-    const std::vector<std::string> errors = ErrorLines();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+void ExpectInMemoryOnly(PrefStore& store, const std::string& path, size_t errorsExpected) {
+    EXPECT_EQ(ErrorLines().size(), errorsExpected);
+    for (const std::string& error : ErrorLines()) EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
     store.SetInt("LevelSelected", 2);
     store.Commit();
     EXPECT_EQ(store.GetInt("LevelSelected", 1), 2);
-    EXPECT_EQ(ErrorLines().size(), 1u);
+    EXPECT_EQ(ErrorLines().size(), errorsExpected);
+    EXPECT_NE(store.UnsavedSummary().find(path + ": not saved: LevelSelected ("), std::string::npos)
+        << store.UnsavedSummary();
 }
 
 TEST_F(PrefStoreTest, FolderInPlaceOfTheFileIsReportedAndKept) {
     fs::create_directory(path);
     PrefStore store(path);
-    ExpectInMemoryOnly(store, path);
+    EXPECT_EQ(store.GetAccess(), PrefStore::Access::MemoryOnly);
+    ExpectInMemoryOnly(store, path, 1);
     EXPECT_TRUE(fs::is_directory(path));
 }
 
-TEST_F(PrefStoreTest, SecondStoreOnTheSameFileLeavesTheFirstOneAlone) {
+TEST_F(PrefStoreTest, SecondStoreOnTheSameFileWaitsThenLeavesTheFirstOneAlone) {
     PrefStore first(path);
     first.SetInt("LevelSelected", 4);
     first.Commit();
     LogCapture::Clear();
     {
+        const test::SqliteSleepHook waits;
         PrefStore second(path);
-        ExpectInMemoryOnly(second, path);
+        EXPECT_GT(waits.Sleeps(), 1);
+        EXPECT_EQ(second.GetAccess(), PrefStore::Access::InUse);
+        EXPECT_EQ(second.GetInt("LevelSelected", 1), 1);
+        // Who the other process is, and what to do about it, is for the owner of the store to say.
+        ExpectInMemoryOnly(second, path, 0);
+        EXPECT_NE(second.UnsavedSummary().find("another program is using the file"), std::string::npos);
     }
     first.SetInt("PlayerCash", 10);
     first.Commit();
     EXPECT_EQ(first.GetInt("LevelSelected", 1), 4);
-    EXPECT_EQ(ErrorLines().size(), 1u);
+    EXPECT_TRUE(ErrorLines().empty());
 }
+
+// Another program holding the file for a moment when the store opens.
+struct HolderCase {
+    const char* name;
+    const char* sql;  // run on the holder's connection, which closes at the store's first pause
+};
+
+class PrefStoreHolderTest : public PrefStoreTest, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(PrefStoreHolderTest, IsWaitedForAndTheStoreOpensAsUsual) {
+    {
+        PrefStore store(path);
+        store.SetInt("LevelSelected", 6);
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, GetParam().sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(holder);
+    const test::SqliteSleepHook waits([&] {
+        sqlite3_close(holder);
+        holder = nullptr;
+    });
+    {
+        PrefStore store(path);
+        EXPECT_EQ(waits.Sleeps(), 1);
+        EXPECT_EQ(store.GetAccess(), PrefStore::Access::ReadWrite);
+        EXPECT_EQ(store.GetInt("LevelSelected", 1), 6);
+        store.SetInt("LevelSelected", 7);
+    }
+    EXPECT_EQ(PrefStore(path).GetInt("LevelSelected", 1), 7);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefStoreHolderTest,
+    ::testing::Values(HolderCase{"BackupReadingIt", "BEGIN; SELECT count(*) FROM prefs"},
+                      HolderCase{"WriterInATransaction", "BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('x', 0, 1)"},
+                      HolderCase{"CopyOfTheGameThatIsQuitting",
+                                 "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefStoreTest, LongSessionKeepsTheWalSmall) {
+    PrefStore store(path);
+    uintmax_t largestWal = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        store.SetString("key" + std::to_string(frame % 50), std::string(500, char('a' + frame % 26)));
+        store.Commit();
+        largestWal = std::max(largestWal, fs::file_size(path + "-wal"));
+    }
+    // Each commit adds at least a page of 4 KiB, 8 MB in all.
+    EXPECT_LT(largestWal, 512u * 1024);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+// How the stored progress was left, and what of it is made read-only.
+struct ReadOnlyCase {
+    const char* name;
+    bool killed;  // the last session was killed, so its WAL is still there
+    bool fileReadOnly;
+    bool folderReadOnly;
+};
+
+class PrefStoreReadOnlyTest : public PrefStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {
+protected:
+    void TearDown() override {
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+};
+
+TEST_P(PrefStoreReadOnlyTest, StoredValuesAreUsedAndChangesStayInMemoryWithOneLine) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        {
+            PrefStore store(path);
+            store.SetInt("LevelSelected", 4);
+            store.SetString("RateURL", "https://example.com/rate");
+            store.Commit();
+            if (GetParam().killed) kill(getpid(), SIGKILL);
+        }
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    ASSERT_EQ(fs::exists(path + "-wal"), GetParam().killed);
+    if (GetParam().fileReadOnly)
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::permissions(entry.path(), fs::perms::owner_read);
+    if (GetParam().folderReadOnly) fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::vector<std::pair<std::string, std::string>> before = FolderContents(folder.Path());
+    {
+        const test::PermissionsApply permissions;
+        PrefStore store(path);
+        EXPECT_EQ(store.GetAccess(), PrefStore::Access::ReadOnly);
+        EXPECT_EQ(store.GetInt("LevelSelected", 1), 4);
+        EXPECT_EQ(store.GetString("RateURL", ""), "https://example.com/rate");
+        const std::vector<std::string> errors = ErrorLines();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(path + ": the file is read-only"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("will not be saved"), std::string::npos) << errors[0];
+
+        store.SetInt("LevelSelected", 5);
+        store.Commit();
+        EXPECT_EQ(store.GetInt("LevelSelected", 1), 5);
+        EXPECT_EQ(store.UnsavedSummary(), path + ": not saved: LevelSelected (the file is read-only)");
+        EXPECT_EQ(ErrorLines().size(), 1u);
+    }
+    EXPECT_TRUE(FolderContents(folder.Path()) == before) << "the files are left exactly as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreReadOnlyTest,
+                         ::testing::Values(ReadOnlyCase{"File", false, true, false},
+                                           ReadOnlyCase{"FileWithTheWalOfAKilledSession", true, true, false},
+                                           ReadOnlyCase{"Folder", false, false, true},
+                                           ReadOnlyCase{"FileAndFolder", false, true, true},
+                                           ReadOnlyCase{"FileAndFolderWithTheWalOfAKilledSession", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
