@@ -270,6 +270,12 @@ void PrefStore::Set(const std::string& key, Value value) {
     }
 }
 
+std::map<std::string, std::variant<int, float, std::string>> PrefStore::Entries() const {
+    std::map<std::string, Value> sorted;
+    for (const auto& [key, entry] : entries_) sorted.emplace(key, entry.value);
+    return sorted;
+}
+
 const PrefStore::Value* PrefStore::Find(const std::string& key) const {
     const auto slot = entries_.find(key);
     return slot == entries_.end() ? nullptr : &slot->second.value;

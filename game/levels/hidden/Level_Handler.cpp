@@ -7,6 +7,7 @@
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -33,10 +34,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-std::mt19937& Random() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
+std::mt19937& Random() { return engine::Random::ForDraw(); }
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
