@@ -117,8 +117,9 @@ int main(int argc, char** argv) {
         if (!tape.Replay(std::move(*recording))) return 1;
         return RunReplay(world, tape);
     }
-    if (!flags->record.empty() ? !tape.Record(flags->record, flags->scene) : !world.Scenes().LoadNow(flags->scene))
-        return 1;
+    const bool started =
+        flags->record.empty() ? world.Scenes().LoadNow(flags->scene) : tape.Record(flags->record, flags->scene);
+    if (!started) return 1;
 
     if (offscreen) {
         world.RunFrames(flags->frames);

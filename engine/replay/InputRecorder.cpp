@@ -29,7 +29,7 @@ InputRecorder::InputRecorder(std::string path, const SessionStart& start)
 
 void InputRecorder::Write(const std::string& line) { out_ << line << '\n'; }
 
-void InputRecorder::Input(uint64_t frame, const InputState& state, glm::ivec2 screen, bool quitRequested) {
+void InputRecorder::Capture(uint64_t frame, const InputState& state, glm::ivec2 screen, bool quitRequested) {
     if (closed_) return;
     RecordedFrame events;
     if (screen != screen_) events.screen = screen_ = screen;

@@ -18,7 +18,7 @@ public:
     static std::unique_ptr<InputRecorder> Open(const std::string& path, const SessionStart& start, std::string& error);
 
     /// The input of `frame` (counted from 1) after the backend and any script filled it.
-    void Input(uint64_t frame, const InputState& state, glm::ivec2 screen, bool quitRequested);
+    void Capture(uint64_t frame, const InputState& state, glm::ivec2 screen, bool quitRequested);
     void Seed(uint64_t frame, uint32_t seed);
     /// The frame is over: its length, then everything it received, to the file. False once the
     /// file can't be written any more.

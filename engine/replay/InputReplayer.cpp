@@ -9,7 +9,7 @@ const RecordedFrame* InputReplayer::Find(uint64_t frame) const {
     return it == recording_.frames.end() ? nullptr : &it->second;
 }
 
-InputState InputReplayer::Input(uint64_t frame) {
+InputState InputReplayer::InputFor(uint64_t frame) {
     static const RecordedFrame nothing;
     const RecordedFrame* events = Find(frame);
     if (!events) events = &nothing;

@@ -16,7 +16,7 @@ public:
     explicit InputReplayer(Recording recording);
 
     /// `frame`'s input (counted from 1) in place of the backend's.
-    InputState Input(uint64_t frame);
+    InputState InputFor(uint64_t frame);
     /// The screen size the recorded session had on the last frame fed.
     glm::ivec2 screen() const { return screen_; }
     bool Quits(uint64_t frame) const;

@@ -111,9 +111,9 @@ std::string ReplaySystem::Divergence() const { return replayer_ ? replayer_->Div
 void ReplaySystem::BeginFrame() {
     const uint64_t frame = Time::frameCount - firstFrame_;
     if (recorder_) {
-        recorder_->Input(frame, Input::state(), {Screen::width, Screen::height}, world_.quitRequested);
+        recorder_->Capture(frame, Input::state(), {Screen::width, Screen::height}, world_.quitRequested);
     } else if (replayer_) {
-        Input::state() = replayer_->Input(frame);
+        Input::state() = replayer_->InputFor(frame);
         // Whatever size a window has, the game's logic sees the recorded screen.
         Screen::width = replayer_->screen().x;
         Screen::height = replayer_->screen().y;

@@ -79,6 +79,14 @@ TEST_F(Replay, SaysWhereTheGameDrewOtherRandomNumbersThanRecorded) {
     EXPECT_NE(replay.err.find("draws a random number after the last one the recording has"), std::string::npos);
 }
 
+TEST(Record, AFileThatCannotBeWrittenStopsThePlayer) {
+    engine::test::TempFolder folder;
+    const std::string path = folder.File("missing/session.jsonl");
+    const auto run = RunHideout({"--headless", "--record", path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "error: recording " + path + ": cannot be written\n");
+}
+
 TEST(InputScript, AHandWrittenScriptCompletesLevelOne) {
     engine::test::TempFolder folder;
     const auto run = RunHideout({"--headless", "--seed", "7", "--data-dir", folder.Path(), "--input",

@@ -202,7 +202,7 @@ TEST(InputRecorder, KeepsWhatTheTouchesDoNotImply) {
     auto recorder = engine::InputRecorder::Open(folder.File("r.jsonl"), start, error);
     ASSERT_TRUE(recorder) << error;
     for (size_t i = 0; i < states.size(); ++i) {
-        recorder->Input(i + 1, states[i], start.screen, false);
+        recorder->Capture(i + 1, states[i], start.screen, false);
         ASSERT_TRUE(recorder->EndFrame(i + 1, start.frameTime));
     }
     recorder->Close(states.size());
@@ -210,7 +210,7 @@ TEST(InputRecorder, KeepsWhatTheTouchesDoNotImply) {
     auto recording = engine::LoadRecording(folder.File("r.jsonl"), error);
     ASSERT_TRUE(recording) << error;
     engine::InputReplayer replayer(std::move(*recording));
-    for (size_t i = 0; i < states.size(); ++i) ExpectSameInput(replayer.Input(i + 1), states[i], i + 1);
+    for (size_t i = 0; i < states.size(); ++i) ExpectSameInput(replayer.InputFor(i + 1), states[i], i + 1);
 }
 
 }  // namespace
