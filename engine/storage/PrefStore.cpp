@@ -394,6 +394,12 @@ std::string PrefStore::UnsavedSummary() const {
     return path_ + ": not saved: " + listed + " (" + whyUnsaved_ + ")";
 }
 
+std::map<std::string, std::variant<int, float, std::string>> PrefStore::Entries() const {
+    std::map<std::string, Value> sorted;
+    for (const auto& [key, entry] : entries_) sorted.emplace(key, entry.value);
+    return sorted;
+}
+
 const PrefStore::Value* PrefStore::Find(const std::string& key) const {
     const auto slot = entries_.find(key);
     return slot == entries_.end() ? nullptr : &slot->second.value;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -46,6 +47,9 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, std::string value);
+
+    /// Every key with its value, in key order.
+    std::map<std::string, std::variant<int, float, std::string>> Entries() const;
 
     /// Writes every change since the last successful commit in one transaction; once it
     /// returns, those changes survive the process being killed. Costs nothing without changes.

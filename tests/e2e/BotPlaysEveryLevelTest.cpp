@@ -1,7 +1,9 @@
 // The bot plays the shipped game from the splash through every level scene, headless, through
-// the same input path as a player.
+// the same input path as a player. The session is recorded into the build folder: after a
+// failure, `hideout --replay` on that file shows in a window what the bot did.
 #include <gtest/gtest.h>
 
+#include "engine/replay/ReplaySystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -11,12 +13,12 @@ namespace {
 
 TEST(Bot, CompletesEveryLevelSceneFromAFreshInstall) {
     engine::World world;
-    ASSERT_TRUE(world.Scenes().LoadNow(0));
+    ASSERT_TRUE(world.Get<engine::ReplaySystem>()->Record(HIDEOUT_BOT_RECORDING, 0));
     const int levels = world.Scenes().sceneCount() - 2;
     ASSERT_GE(levels, 2);
     testing::internal::CaptureStdout();
     game::AutoPlayer bot(world, 0);
-    EXPECT_EQ(bot.Run(), 0);
+    EXPECT_EQ(bot.Run(), 0) << "the session is in " HIDEOUT_BOT_RECORDING;
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("bot: summary: " + std::to_string(levels) + " level(s) completed, "), std::string::npos) << out;
     EXPECT_NE(out.find("bot:   slowest: level "), std::string::npos) << out;

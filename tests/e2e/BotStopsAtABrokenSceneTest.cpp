@@ -53,7 +53,8 @@ TEST(Bot, StopsAtASceneThatCannotBeLoadedHavingCountedTheOneStoredWin) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), 1);
     EXPECT_EQ(Occurrences(out, " complete: "), 1u) << out;
-    EXPECT_NE(out.find("bot: a scene could not be loaded: LoadScene: scene 3 ("), std::string::npos) << out;
+    EXPECT_NE(out.find("bot: a scene could not be loaded: "), std::string::npos) << out;
+    EXPECT_NE(out.find("level2.json: object 'Level2' component 'AudioSource' field 'clip'"), std::string::npos) << out;
     EXPECT_EQ(out.find("summary"), std::string::npos) << "no summary of a run that failed";
 }
 

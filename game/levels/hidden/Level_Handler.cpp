@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <random>
 
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -33,11 +33,6 @@ namespace game {
 namespace {
 
 using engine::PlayerPrefs;
-
-std::mt19937& Random() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -137,7 +132,7 @@ void Level_Handler::GetFindableObjectsInList() {
 }
 
 std::vector<int> Level_Handler::GenerateRandomList(int listCount, int min, int max) {
-    auto draw = [&] { randomNum = max > min ? std::uniform_int_distribution<int>(min, max - 1)(Random()) : min; };
+    auto draw = [&] { randomNum = engine::Random::Range(min, max); };
     draw();
     std::vector<int> list;
     // Fewer distinct values than asked for could never be drawn.

@@ -101,7 +101,7 @@ TEST_F(UnsavedReportTest, FullDiskIsReportedAtExitAndEverythingIsSavedOnceThereI
 TEST_F(UnsavedReportTest, ReadOnlyDataFolderShowsTheStoredLevelAndSaysAtExitWhatWasNotSaved) {
     {
         PrefStore store(PrefsPathIn(folder.Path()));
-        store.SetInt("LevelSelected", 3);
+        store.SetInt("LevelSelected", 2);  // the last of the two shipped levels
         store.SetInt("PlayerCash", 40);
     }
     for (const auto& entry : fs::directory_iterator(folder.Path())) fs::permissions(entry.path(), fs::perms::owner_read);
@@ -113,7 +113,7 @@ TEST_F(UnsavedReportTest, ReadOnlyDataFolderShowsTheStoredLevelAndSaysAtExitWhat
         world.RunFrames(2);
         std::vector<std::string> labels;
         for (const Text* text : world.FindObjectsOfType<Text>()) labels.push_back(text->text);
-        EXPECT_NE(std::find(labels.begin(), labels.end(), "LEVEL 3"), labels.end());
+        EXPECT_NE(std::find(labels.begin(), labels.end(), "LEVEL 2"), labels.end());
         EXPECT_NE(std::find(labels.begin(), labels.end(), "$ 40"), labels.end());
         EXPECT_EQ(LogCapture::Count("will not be saved"), 1u);
 
