@@ -89,7 +89,7 @@ TEST(Record, AFileThatCannotBeWrittenStopsThePlayer) {
 
 TEST(InputScript, AHandWrittenScriptCompletesLevelOne) {
     engine::test::TempFolder folder;
-    const auto run = RunHideout({"--headless", "--seed", "7", "--data-dir", folder.Path(), "--input",
+    const auto run = RunHideout({"--headless", "--seed", "2315", "--data-dir", folder.Path(), "--input",
                                  kReplayData + "level1.input", "--seconds", "120"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(StateHashIn(run).size(), 16u);
