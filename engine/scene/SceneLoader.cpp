@@ -189,8 +189,7 @@ void SceneLoader::ReadPendingFields() {
     current_ = nullptr;
 }
 
-bool SceneLoader::BuildSceneFile(const std::string& file) {
-    ContentJson read = ReadContentJson(file);
+bool SceneLoader::BuildScene(ContentJson read, const std::string& file) {
     if (!read) {
         LogError(read.error);
         return false;

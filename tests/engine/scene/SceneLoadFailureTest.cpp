@@ -20,12 +20,11 @@ TEST(SceneLoadFailure, ALoadThatCannotHappenIsDoneWithItsReasonAndTheSceneGoesOn
         bool background;
         std::string reason;
     };
-    const std::string broken = std::string(HIDEOUT_TEST_DATA) + "/content/scenes/broken.json";
     const Case cases[] = {
         {"past the list", 3, false, "LoadScene: no scene at index 3 (the build has 3)"},
         {"below the list", -1, true, "LoadScene: no scene at index -1 (the build has 3)"},
         {"a scene that does not build", 2, true,
-         "LoadScene: scene 2 (" + broken + ") could not be built; the current scene goes on"},
+         "LoadScene: scene 2 (scenes/broken.json) could not be built; the current scene goes on"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
