@@ -67,8 +67,10 @@ TEST(ContentFolder, AnOddSceneFileIsNamedInOneLineAndTheSceneStays) {
         MakeOdd(c.kind, content.File("scenes/odd.json"));
         LogCapture::Clear();
         EXPECT_FALSE(world.Scenes().LoadFileNow(content.File("scenes/odd.json"))) << c.message;
-        EXPECT_EQ(LogCapture::Lines().size(), 1u) << c.message;
+        // The file's reason, then the load's outcome.
+        EXPECT_EQ(LogCapture::Lines().size(), 2u) << c.message;
         EXPECT_TRUE(LogCapture::Contains(content.File("scenes/") + c.message)) << "got: " << LastLine();
+        EXPECT_TRUE(LogCapture::Contains("odd.json could not be built; the current scene goes on")) << LastLine();
         EXPECT_NE(world.Find("Fine"), nullptr) << c.message;
     }
 }
@@ -106,7 +108,7 @@ TEST(ContentFolder, AnOddResourceIsNamedWhenItIsLoadedAndTheRestLoads) {
         EXPECT_NE(world.Find("A"), nullptr) << c.message;
         LogCapture::Clear();
         EXPECT_FALSE(world.Scenes().LoadFileNow(content.File("scenes/odd.json"))) << c.message;
-        ASSERT_EQ(LogCapture::Lines().size(), 2u) << c.message;
+        ASSERT_EQ(LogCapture::Lines().size(), 3u) << c.message;  // the template, the scene, the load
         EXPECT_TRUE(LogCapture::Contains(content.File("resources/") + c.message)) << "got: " << LogCapture::Lines().front();
         EXPECT_TRUE(LogCapture::Contains("odd.json: object 'B' field 'template': no template \"Odd\"")) << LastLine();
     }

@@ -171,7 +171,7 @@ TEST_F(SceneFiles, AnythingNestedTooDeepIsRefusedInOneLineAndTheSceneStays) {
             EXPECT_EQ(world.objects().size(), 64u) << c.name;
             continue;
         }
-        EXPECT_EQ(LogCapture::Lines().size(), 1u) << c.name;
+        EXPECT_EQ(LogCapture::Lines().size(), 2u) << c.name << ": the reason, then the load's outcome";
         EXPECT_TRUE(LogCapture::Contains(c.message))
             << c.name << "\n got: " << (LogCapture::Lines().empty() ? "" : LogCapture::Lines().back().substr(0, 200));
         EXPECT_EQ(world.objects().size(), before) << c.name << ": the scene before stays as it was";
