@@ -1,5 +1,6 @@
 # Puts the content folder SOURCE beside the player as DEST, with content.index listing every
 # file, so the build folder runs from anywhere and content is listed without walking folders.
+cmake_minimum_required(VERSION 3.22)
 file(GLOB_RECURSE files RELATIVE ${SOURCE} LIST_DIRECTORIES false ${SOURCE}/*)
 list(SORT files)
 file(GLOB_RECURSE shipped RELATIVE ${DEST} LIST_DIRECTORIES false ${DEST}/*)
