@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/log/Log.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 
 namespace engine {

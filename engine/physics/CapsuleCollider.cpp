@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include "engine/log/Log.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include "engine/physics/BulletConversions.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 

@@ -1,5 +1,7 @@
 #include "engine/physics/JointDrive.h"
 
+#include "engine/scene/FieldCodecs.h"
+
 namespace engine {
 
 void JointDrive::Reflect(Reflection<JointDrive>& r) {

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/input/Screen.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

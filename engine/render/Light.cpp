@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/FieldCodecs.h"
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/render/CompositeMesh.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneObject.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace engine {
 namespace {

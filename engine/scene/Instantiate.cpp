@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/log/Log.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ SceneObject* World::Instantiate(SceneObject& original, Transform* parent, bool w
         root->transform().SetPosition(original.transform().position());
         root->transform().SetRotation(original.transform().rotation());
     }
-    for (auto [src, dst] : copies) src->Type().CopyFields(dst, src, ctx);
+    for (auto [src, dst] : copies) CopyFields(src->Type(), dst, src, ctx);
     CommitBuild();
     return root;
 }

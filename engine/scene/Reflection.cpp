@@ -1,4 +1,4 @@
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldCodecs.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -54,13 +54,13 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-void TypeInfo::ReadFields(void* target, const Json& object, LoadContext& ctx,
-                          const std::vector<std::string>& ignoredKeys) const {
+void ReadFields(const TypeInfo& type, void* target, const Json& object, LoadContext& ctx,
+                const std::vector<std::string>& ignoredKeys) {
     if (!object.is_object()) throw FieldError("expected an object of fields, found " + object.dump());
     for (const auto& [key, value] : object.items()) {
         if (std::find(ignoredKeys.begin(), ignoredKeys.end(), key) != ignoredKeys.end()) continue;
-        const FieldInfo* f = FindField(key);
-        if (!f) throw FieldError("field '" + key + "': " + name + " has no such field");
+        const FieldInfo* f = type.FindField(key);
+        if (!f) throw FieldError("field '" + key + "': " + type.name + " has no such field");
         try {
             f->read(target, value, ctx);
         } catch (const FieldError& e) {
@@ -69,8 +69,8 @@ void TypeInfo::ReadFields(void* target, const Json& object, LoadContext& ctx,
     }
 }
 
-void TypeInfo::CopyFields(void* target, const void* source, const CloneContext& ctx) const {
-    for (const TypeInfo* t = this; t; t = t->base)
+void CopyFields(const TypeInfo& type, void* target, const void* source, const CloneContext& ctx) {
+    for (const TypeInfo* t = &type; t; t = t->base)
         for (const FieldInfo& f : t->fields) f.copy(target, source, ctx);
 }
 
@@ -128,6 +128,15 @@ void ReadValue(glm::quat& v, const Json& j, LoadContext&) {
     glm::vec3 e;
     ReadFloats<3>(&e.x, j, 3);
     v = EulerToQuat(e);
+}
+
+Value ValueFromJson(const Json& j) {
+    if (j.is_null()) return {};
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number()) return j.get<float>();
+    if (j.is_string()) return j.get<std::string>();
+    throw FieldError("expected nothing, a number, true/false or a text as the argument");
 }
 
 Object* ReadReferenceTarget(const Json& j, LoadContext& ctx) {

@@ -181,7 +181,7 @@ void SceneLoader::ReadPendingFields() {
         PendingFields& p = pending_[i];
         current_ = p.scope;
         try {
-            p.type->ReadFields(p.target, *p.fields, *this, p.ignoredKeys);
+            ReadFields(*p.type, p.target, *p.fields, *this, p.ignoredKeys);
         } catch (const FieldError& e) {
             throw SceneError(p.where + " " + e.what());
         }

@@ -6,8 +6,7 @@
 #include <vector>
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/scene/ContentJson.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace engine {
 
@@ -15,6 +14,7 @@ class World;
 class SceneObject;
 class Transform;
 struct Template;
+struct ContentJson;
 
 /// Builds objects from scene files and templates. Everything is built and every field read
 /// before any object comes to life, so a bad file loads nothing and names the file, the

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/ContentJson.h"
-
 namespace engine {
 
 class World;
+struct ContentJson;
 
 /// Progress of a requested scene load: done at the end of the frame that carried it out (a
 /// background load on a later frame than the request). A load that could not happen is done too,

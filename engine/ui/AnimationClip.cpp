@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/ContentFiles.h"
 #include "engine/scene/ContentJson.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/ui/OperationCall.h"
 

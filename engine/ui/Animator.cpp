@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/AnimationClip.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/Screen.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"

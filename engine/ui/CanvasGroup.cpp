@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/scene/FieldCodecs.h"
+
 namespace engine {
 
 void CanvasGroup::Reflect(Reflection<CanvasGroup>& r) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiMeshBuilder.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

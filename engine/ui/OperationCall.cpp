@@ -1,22 +1,10 @@
 #include "engine/ui/OperationCall.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/log/Log.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-
-Value ValueFromJson(const Json& j) {
-    if (j.is_null()) return {};
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
-    if (j.is_string()) return j.get<std::string>();
-    throw FieldError("expected nothing, a number, true/false or a text as the argument");
-}
-
-void ReadValue(CallArgument& argument, const Json& j, LoadContext&) { argument.value = ValueFromJson(j); }
 
 std::string OperationCall::Problem() const {
     Object* o = target.get();
@@ -44,6 +32,9 @@ void OperationCall::Invoke(std::string_view owner) const {
         LogError(std::string(owner) + ": " + Problem());
     }
 }
+
+// Found by the field codecs through the argument's type.
+void ReadValue(CallArgument& argument, const Json& j, LoadContext&) { argument.value = ValueFromJson(j); }
 
 void OperationCall::Reflect(Reflection<OperationCall>& r) {
     r.Field("target", &OperationCall::target)

@@ -11,10 +11,6 @@ namespace engine {
 struct CallArgument {
     Value value;
 };
-/// Reads a CallArgument from its JSON value (found by the field codecs through the argument type).
-void ReadValue(CallArgument& argument, const Json& j, LoadContext&);
-/// The Value a JSON scalar stands for; FieldError for lists and objects.
-Value ValueFromJson(const Json& j);
 
 /// A named operation bound in a scene file, as a button's onClick entries are:
 /// `{"target": "<@id of an object or component>", "operation": "GamePause", "argument": 3}`.

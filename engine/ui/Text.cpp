@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/FontCache.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "game/analytics/AnalyticsBootstrap.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/EventLog.h"
 

@@ -1,5 +1,7 @@
 #include "game/analytics/SocialAnalytics.h"
 
+#include "engine/scene/FieldCodecs.h"
+
 namespace game {
 
 void SocialAnalytics::LogAppEvent(const std::string& name, const engine::EventLog::Params& parameters) {

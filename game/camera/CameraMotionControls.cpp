@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Bounds.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"

@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "game/core/LevelController.h"
 #include "game/core/MissingObject.h"

@@ -1,5 +1,6 @@
 #include "game/core/LevelController.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "game/ads/ReviveManager.h"
 #include "game/core/GameHandler.h"
 #include "game/core/MissingObject.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/log/Log.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace game {

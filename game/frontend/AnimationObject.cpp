@@ -1,5 +1,6 @@
 #include "game/frontend/AnimationObject.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "game/core/GameHandler.h"
 #include "game/core/LevelController.h"
 

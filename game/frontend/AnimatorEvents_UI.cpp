@@ -1,5 +1,6 @@
 #include "game/frontend/AnimatorEvents_UI.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/frontend/ErrorNotice.h"
 
 #include "engine/render/Texture.h"  // a Text made here owns its glyph texture
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,5 +1,6 @@
 #include "game/frontend/LoadingScreen.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"

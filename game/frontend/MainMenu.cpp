@@ -1,5 +1,6 @@
 #include "game/frontend/MainMenu.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Progress.h"
 #include "game/frontend/LoadingScreen.h"

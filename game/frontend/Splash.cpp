@@ -1,5 +1,6 @@
 #include "game/frontend/Splash.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/frontend/SceneFailure.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/log/Log.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"

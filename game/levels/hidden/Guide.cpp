@@ -1,5 +1,7 @@
 #include "game/levels/hidden/Guide.h"
 
+#include "engine/scene/FieldCodecs.h"
+
 namespace game {
 
 // The guide's steps are not in the game yet; the level runs without it.

@@ -1,5 +1,7 @@
 #include "game/levels/hidden/Hints.h"
 
+#include "engine/scene/FieldCodecs.h"
+
 namespace game {
 
 void Hints::Reflect(engine::Reflection<Hints>& r) {

@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"

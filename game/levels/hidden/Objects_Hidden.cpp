@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"

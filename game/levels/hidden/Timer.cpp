@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Device.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"

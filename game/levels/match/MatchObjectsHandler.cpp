@@ -1,5 +1,6 @@
 #include "game/levels/match/MatchObjectsHandler.h"
 
+#include "engine/scene/FieldCodecs.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/ads/ReviveManager.h"
 #include "game/core/Constant.h"

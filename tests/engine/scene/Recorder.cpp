@@ -1,5 +1,7 @@
 #include "engine/scene/Recorder.h"
 
+#include "engine/scene/FieldCodecs.h"
+
 namespace test {
 
 std::vector<std::string>& Journal() {
