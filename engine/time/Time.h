@@ -3,13 +3,26 @@
 
 namespace engine {
 
+/// Everything Time holds, with the values game time starts from.
+struct TimeState {
+    float deltaTime = 0.0f;
+    double time = 0.0;
+    float fixedDeltaTime = 0.02f;
+    uint64_t frameCount = 0;
+    bool inFixedTimeStep = false;
+};
+
 /// Game time, as the frame loop advances it. Inside a physics step deltaTime reads the fixed step.
 struct Time {
-    static inline float deltaTime = 0.0f;
-    static inline double time = 0.0;
-    static inline float fixedDeltaTime = 0.02f;
-    static inline uint64_t frameCount = 0;
-    static inline bool inFixedTimeStep = false;
+    static inline TimeState state;
+    static inline float& deltaTime = state.deltaTime;
+    static inline double& time = state.time;
+    static inline float& fixedDeltaTime = state.fixedDeltaTime;
+    static inline uint64_t& frameCount = state.frameCount;
+    static inline bool& inFixedTimeStep = state.inFixedTimeStep;
+
+    /// The start of game time, for every new World.
+    static void Reset() { state = TimeState{}; }
     /// Wall-clock seconds since the world started (diagnostics only; game logic uses `time`).
     static double realtimeSinceStartup();
 };
