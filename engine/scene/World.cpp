@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <unordered_set>
 
-#include "engine/device/Settings.h"
-#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
-#include "engine/platform/ContentFolder.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/Reflection.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/time/Time.h"
 
@@ -24,66 +18,13 @@ namespace {
 
 World* current = nullptr;
 
-std::vector<std::function<void()>>& StaticResets() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
-}
-
-std::multimap<int, SubsystemFactory>& SubsystemFactories() {
-    static std::multimap<int, SubsystemFactory> factories;
-    return factories;
-}
-
 constexpr float kMaxFrameTime = 0.1f;
-
-std::string MakeTempDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hideout-data-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
 
 }  // namespace
 
-bool RegisterSubsystem(int order, SubsystemFactory factory) {
-    SubsystemFactories().emplace(order, std::move(factory));
-    return true;
-}
-
-void World::AddStaticReset(std::function<void()> reset) { StaticResets().push_back(std::move(reset)); }
-
 World::World(WorldOptions options) : options_(std::move(options)) {
     current = this;
-    if (!options_.platform) {
-        if (options_.contentDir.empty()) options_.contentDir = DefaultContentFolder();
-        options_.platform = MakePlatform(options_.headless, options_.contentDir);
-    } else if (options_.contentDir.empty()) {
-        options_.contentDir = options_.platform->content().where();
-    }
-    if (options_.dataDir.empty()) {
-        options_.dataDir = MakeTempDataDir();
-        ownsDataDir_ = true;
-    }
-    Settings::Load(Content(), "settings.json", options_.settings);
-    options_.developerMode = options_.developerMode || Settings::GetBool("developerMode", false);
-    Screen::width = options_.screenWidth;
-    Screen::height = options_.screenHeight;
-    Time::deltaTime = 0.0f;
-    Time::time = 0.0;
-    Time::frameCount = 0;
-    Time::inFixedTimeStep = false;
-    for (auto& reset : StaticResets()) reset();
-    prefs_ = std::make_unique<PrefStore>(PrefsPathIn(options_.dataDir));
-    if (prefs_->GetAccess() == PrefStore::Access::InUse)
-        LogError("another copy of " + Settings::GetString("gameName", "the game") + " is using this data folder (" +
-                 options_.dataDir + ")");
-    resources_ = std::make_unique<ResourceCache>(Content());
-    scenes_ = std::make_unique<SceneManager>(*this);
-    for (auto& [order, factory] : SubsystemFactories()) {
-        auto s = factory(*this);
-        Subsystem& ref = *s;
-        subsystemsByType_[std::type_index(typeid(ref))] = s.get();
-        subsystems_.push_back(std::move(s));
-    }
+    Bootstrap();
 }
 
 World::~World() {

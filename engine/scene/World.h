@@ -120,6 +120,9 @@ public:
     void UnloadSceneObjects();
 
 private:
+    /// Completes the options (platform, folders, developer mode from the settings), loads the
+    /// settings, resets the per-world statics and opens the services (WorldBootstrap.cpp).
+    void Bootstrap();
     static bool Visible(const Behaviour& b, bool includeInactive);
     void DestroyNow(SceneObject& object);
     void DestroyNow(Behaviour& component);
