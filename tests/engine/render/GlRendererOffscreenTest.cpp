@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CameraCase{"OrthographicLeftHanded", {0, 0, -5}, 1.0f, Handedness::Left},
                       CameraCase{"PerspectiveRightHanded", {0, 0, 3}, 0.0f, Handedness::Right},
                       CameraCase{"PerspectiveLeftHanded", {0, 0, -3}, 0.0f, Handedness::Left}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GlRendererTest, HalvingTheOrthographicSizeDoublesTheCube) {
     const auto widthAt = [](float halfHeight) {
@@ -254,7 +254,7 @@ TEST_P(TransparentLayer, LayersBlendFarthestFirstWhateverTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TransparentLayer,
                          ::testing::Values(BlendCase{"Mesh", false}, BlendCase{"Sprite", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GlRendererTest, AdditiveSpritesAddTheirLight) {
     FrameData frame = Scene(Camera({0, 0, -5}, 1.0f, Handedness::Left));
