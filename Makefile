@@ -3,6 +3,11 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
 ARGS ?=
+# `make test CXX=clang++` builds the suite with another compiler, in a build folder of its own.
+ifneq ($(origin CXX),default)
+TEST := build/test-$(notdir $(CXX))
+TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
+endif
 MAKEFLAGS += --no-print-directory
 
 .PHONY: setup release run demo test bench content clean
@@ -25,7 +30,7 @@ demo: release
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer: the suite runs under both.
 test: setup
-	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON $(TEST_COMPILER) >/dev/null
 	@cmake --build $(TEST) -j$(JOBS)
 	@cd $(TEST) && ctest -j$(JOBS) --output-on-failure --timeout 600
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/backends/gl/Gl.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/render/Primitives.h"

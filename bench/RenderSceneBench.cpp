@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
+#include "engine/backends/gl/Gl.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

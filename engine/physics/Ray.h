@@ -7,8 +7,8 @@ namespace engine {
 /// and hits nothing).
 struct Ray {
     Ray() = default;
-    Ray(const glm::vec3& origin, const glm::vec3& direction)
-        : origin(origin), direction(glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec3(0.0f)) {}
+    Ray(const glm::vec3& from, const glm::vec3& towards)
+        : origin(from), direction(glm::length(towards) > 0.0f ? glm::normalize(towards) : glm::vec3(0.0f)) {}
 
     glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 

@@ -14,8 +14,8 @@ uint64_t NextMeshId() {
 
 Mesh::Mesh() : id_(NextMeshId()) {}
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
-    : vertices(std::move(vertices)), indices(std::move(indices)), id_(NextMeshId()) {
+Mesh::Mesh(std::vector<Vertex> vertexData, std::vector<uint32_t> indexData)
+    : vertices(std::move(vertexData)), indices(std::move(indexData)), id_(NextMeshId()) {
     RecalculateBounds();
 }
 

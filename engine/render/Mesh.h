@@ -18,7 +18,7 @@ class Mesh {
 public:
     Mesh();
     /// Takes the geometry and computes the bounds.
-    Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
+    Mesh(std::vector<Vertex> vertexData, std::vector<uint32_t> indexData);
     Mesh(const Mesh& other);
     Mesh(Mesh&& other) noexcept;
     Mesh& operator=(const Mesh& other);

@@ -14,8 +14,8 @@ uint64_t NextTextureId() {
 
 Texture::Texture() : id_(NextTextureId()) {}
 
-Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
-    : width(width), height(height), rgba(std::move(rgba)), id_(NextTextureId()) {}
+Texture::Texture(int w, int h, std::vector<uint8_t> pixels)
+    : width(w), height(h), rgba(std::move(pixels)), id_(NextTextureId()) {}
 
 Texture::Texture(const Texture& other)
     : name(other.name), width(other.width), height(other.height), rgba(other.rgba),

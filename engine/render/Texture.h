@@ -11,7 +11,7 @@ namespace engine {
 class Texture {
 public:
     Texture();
-    Texture(int width, int height, std::vector<uint8_t> rgba);
+    Texture(int w, int h, std::vector<uint8_t> pixels);
     Texture(const Texture& other);
     Texture(Texture&& other) noexcept;
     Texture& operator=(const Texture& other);

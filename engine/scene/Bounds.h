@@ -11,7 +11,7 @@ struct Bounds {
 
     Bounds() = default;
     /// Note: the full size, as the usual engine's constructor takes it.
-    Bounds(const glm::vec3& center, const glm::vec3& size) : center(center), extents(0.5f * size) {}
+    Bounds(const glm::vec3& middle, const glm::vec3& size) : center(middle), extents(0.5f * size) {}
 
     glm::vec3 min() const { return center - extents; }
     glm::vec3 max() const { return center + extents; }

@@ -18,9 +18,10 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+GLuint Compile(const std::string& name, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -35,7 +36,7 @@ GLuint Compile(const std::string& name, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource) {
+GlProgram::GlProgram(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (vertex && fragment) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <epoxy/gl.h>
+#include "engine/backends/gl/Gl.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ namespace engine {
 class GlProgram {
 public:
     /// Compiles and links; on failure logs the driver's message and stays invalid.
-    GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    GlProgram(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

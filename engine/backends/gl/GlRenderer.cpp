@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <malloc.h>
 
+#include "engine/backends/gl/Gl.h"
 #include "engine/backends/gl/GlProgram.h"
 #include "engine/backends/gl/GlResourceCache.h"
 #include "engine/backends/gl/GlShaders.h"
@@ -71,14 +71,17 @@ void UseBlending(bool additive) {
 }  // namespace
 
 GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(present)) {
-    if (epoxy_gl_version() < 33) {
-        LogError("renderer: OpenGL 3.3 is needed, the context offers " +
+    const bool desktop = epoxy_is_desktop_gl();
+    if (epoxy_gl_version() < (desktop ? 33 : 30)) {
+        LogError(std::string("renderer: ") + (desktop ? "OpenGL 3.3" : "OpenGL ES 3.0") + " is needed, the context offers " +
                  std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
         return;
     }
+    prelude_ = GlShaders::Prelude(desktop);
     KeepSoftwareRasterizerMemory();
     cache_ = std::make_unique<GlResourceCache>();
-    spriteProgram_ = std::make_unique<GlProgram>("sprite", GlShaders::kSpriteVertex, GlShaders::kSpriteFragment);
+    spriteProgram_ = std::make_unique<GlProgram>("sprite", prelude_ + GlShaders::kSpriteVertex,
+                                                 prelude_ + GlShaders::kSpriteFragment);
     ready_ = spriteProgram_->Valid();
     if (!ready_) return;
     spriteProjection_ = spriteProgram_->Uniform("uProjection");
@@ -216,8 +219,8 @@ GlRenderer::MeshProgram* GlRenderer::UseMeshProgram(int index, const FrameData& 
                                      std::to_string(index % 2) + "\n#define DIRECTIONAL_LIGHTS " +
                                      std::to_string(directional) + "\n#define POINT_LIGHTS " +
                                      std::to_string(point) + "\n";
-        const std::string fragment = "#version 330 core\n" + features + GlShaders::kMeshFragment;
-        variant.program = std::make_unique<GlProgram>("mesh", GlShaders::kMeshVertex, fragment.c_str());
+        variant.program = std::make_unique<GlProgram>("mesh", prelude_ + GlShaders::kMeshVertex,
+                                                      prelude_ + features + GlShaders::kMeshFragment);
         const GlProgram& p = *variant.program;
         variant.viewProjection = p.Uniform("uViewProjection");
         variant.model = p.Uniform("uModel");

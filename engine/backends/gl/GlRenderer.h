@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,11 +14,11 @@ namespace engine {
 class GlProgram;
 class GlResourceCache;
 
-/// Draws frames with OpenGL 3.3 core into the default framebuffer of the current context:
-/// opaque meshes front to back, then transparent meshes, sprites and lines back to front, then
-/// the UI. Meshes whose bounds lie outside the view are skipped; lights beyond the first two
-/// directional and four point lights are left out. Works with either handedness of view and
-/// projection. Create, use and destroy it with its context current.
+/// Draws frames with OpenGL 3.3 core or OpenGL ES 3.0, whichever the current context offers, into
+/// its default framebuffer: opaque meshes front to back, then transparent meshes, sprites and
+/// lines back to front, then the UI. Meshes whose bounds lie outside the view are skipped; lights
+/// beyond the first two directional and four point lights are left out. Works with either
+/// handedness of view and projection. Create, use and destroy it with its context current.
 class GlRenderer final : public RenderBackend {
 public:
     /// `present` shows a drawn frame (the window's swap); leave it empty when drawing offscreen.
@@ -82,6 +83,7 @@ private:
     void Use(const GlProgram& program);
 
     std::function<void()> present_;
+    std::string prelude_;  // the first lines of every shader, for the context's API
     std::unique_ptr<GlResourceCache> cache_;
     std::vector<MeshProgram> meshPrograms_;
     std::unique_ptr<GlProgram> spriteProgram_;

@@ -2,7 +2,14 @@
 
 namespace engine {
 
-const char* const GlShaders::kMeshVertex = R"(#version 330 core
+// GLES fragment stages have no default float precision; medium is what phones shade fastest.
+const char* GlShaders::Prelude(bool desktopGl) {
+    return desktopGl ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
+}
+
+// Vertex stages restate high precision, which the prelude lowers on GLES: positions need it.
+const char* const GlShaders::kMeshVertex = R"(
+precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -91,7 +98,8 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kSpriteVertex = R"(#version 330 core
+const char* const GlShaders::kSpriteVertex = R"(
+precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -105,7 +113,7 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kSpriteFragment = R"(#version 330 core
+const char* const GlShaders::kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;

@@ -54,8 +54,8 @@ TEST_P(JointPull, BodyFollowsAMovingAnchorAndSettlesOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Joint, JointPull, testing::Values(0.05f, 1.0f, 4.0f),
-                         [](const testing::TestParamInfo<float>& info) {
-                             return "Mass" + std::to_string(int(info.param * 100)) + "Hundredths";
+                         [](const testing::TestParamInfo<float>& testCase) {
+                             return "Mass" + std::to_string(int(testCase.param * 100)) + "Hundredths";
                          });
 
 TEST(Joint, DestroyingTheAnchorLetsTheBodyFall) {

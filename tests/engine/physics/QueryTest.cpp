@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SweepCase{"MaskSelectsOneLayer",
                               [](SceneObject& o) { o.layer = LayerMask::NameToLayer("Interactive"); },
                               LayerMask::GetMask({"Interactive"}), {"Middle"}}),
-    [](const testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SweepCase>& testCase) { return testCase.param.name; });
 
 TEST(Physics, SphereCastHitsTellWhereTheSphereTouchedAndReachOnlyMaxDistance) {
     World world;

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Rigidbody, ForceModes,
                                          ForceCase{"Acceleration", ForceMode::Acceleration, 0.0f, 10.0f * kStep},
                                          ForceCase{"Impulse", ForceMode::Impulse, 5.0f, 5.0f},
                                          ForceCase{"VelocityChange", ForceMode::VelocityChange, 10.0f, 10.0f}),
-                         [](const testing::TestParamInfo<ForceCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ForceCase>& testCase) { return testCase.param.name; });
 
 TEST(Rigidbody, ExplosionThrowsBodiesInsideItsRadiusOnly) {
     World world;

@@ -1,10 +1,13 @@
 #include "engine/backends/gl/GlRenderer.h"
 
+#include <cstdlib>
+
+#include <SDL.h>
 #include <SDL_image.h>
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/backends/gl/Gl.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/log/Log.h"
 #include "engine/render/Mesh.h"
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CameraCase{"OrthographicLeftHanded", {0, 0, -5}, 1.0f, Handedness::Left},
                       CameraCase{"PerspectiveRightHanded", {0, 0, 3}, 0.0f, Handedness::Right},
                       CameraCase{"PerspectiveLeftHanded", {0, 0, -3}, 0.0f, Handedness::Left}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GlRendererTest, HalvingTheOrthographicSizeDoublesTheCube) {
     const auto widthAt = [](float halfHeight) {
@@ -254,7 +257,7 @@ TEST_P(TransparentLayer, LayersBlendFarthestFirstWhateverTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TransparentLayer,
                          ::testing::Values(BlendCase{"Mesh", false}, BlendCase{"Sprite", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GlRendererTest, AdditiveSpritesAddTheirLight) {
     FrameData frame = Scene(Camera({0, 0, -5}, 1.0f, Handedness::Left));
@@ -396,7 +399,9 @@ TEST_F(GlRendererTest, FrameCanBeReadUntilItIsPresented) {
     EXPECT_FALSE(windowed.ReadPixels(rgba, width, height));
 }
 
-TEST_F(GlRendererTest, LitSceneSurvivesARoundTripThroughPng) {
+// Every program the renderer builds: lit and unlit meshes under a sun and a lamp, a transparent
+// one, a line and the UI.
+FrameData LitScene() {
     FrameData frame = Scene(Camera({3.0f, 3.0f, 4.0f}, 0.0f));
     frame.view.clearColor = {0.45f, 0.6f, 0.8f, 1.0f};
     frame.lights.push_back(Sun({-0.4f, -1.0f, -0.6f}, 1.0f));
@@ -425,7 +430,11 @@ TEST_F(GlRendererTest, LitSceneSurvivesARoundTripThroughPng) {
     line.color = {1, 1, 1, 1};
     frame.lines.push_back(line);
     AddUiRect(frame, {8, 8}, {120, 24}, {0, 0, 0, 0.5f});
-    const Image image = Render(frame);
+    return frame;
+}
+
+TEST_F(GlRendererTest, LitSceneSurvivesARoundTripThroughPng) {
+    const Image image = Render(LitScene());
 
     const std::string path = ::testing::TempDir() + "hideout_lit_scene.png";
     ASSERT_TRUE(WritePng(path, image.width, image.height, image.rgba));
@@ -443,6 +452,50 @@ TEST_F(GlRendererTest, LitSceneSurvivesARoundTripThroughPng) {
     }
     SDL_FreeSurface(rgba);
     EXPECT_EQ(read, image.rgba);
+}
+
+// The renderer in a GLES 3.0 context, the kind phones offer, next to what it draws on desktop GL.
+class GlesRendererTest : public GlRendererTest {
+protected:
+    static void SetUpTestSuite() {
+        GlRendererTest::SetUpTestSuite();
+        desktopImage_ = Render(LitScene());
+        GlRendererTest::TearDownTestSuite();
+
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        esWindow_ = SDL_CreateWindow("gles render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSize, kSize,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(esWindow_) << SDL_GetError();
+        esContext_ = SDL_GL_CreateContext(esWindow_);
+        ASSERT_TRUE(esContext_) << SDL_GetError();
+        renderer_ = std::make_unique<GlRenderer>();
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();
+        if (esContext_) SDL_GL_DeleteContext(esContext_);
+        if (esWindow_) SDL_DestroyWindow(esWindow_);
+        SDL_GL_ResetAttributes();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    static inline Image desktopImage_;
+    static inline SDL_Window* esWindow_ = nullptr;
+    static inline SDL_GLContext esContext_ = nullptr;
+};
+
+TEST_F(GlesRendererTest, DrawsTheLitSceneAsDesktopGlDoes) {
+    ASSERT_FALSE(epoxy_is_desktop_gl());
+    const Image image = Render(LitScene());
+    EXPECT_FALSE(LogCapture::Contains("shader"));
+    ASSERT_EQ(image.rgba.size(), desktopImage_.rgba.size());
+    int differing = 0;
+    for (size_t i = 0; i < image.rgba.size(); ++i) differing += std::abs(image.rgba[i] - desktopImage_.rgba[i]) > 2;
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

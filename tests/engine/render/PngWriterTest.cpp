@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadWrite{"ShortPixels", ::testing::TempDir() + "short.png", 4, 4, 60, "60 bytes for 4x4 RGBA pixels"},
         BadWrite{"NoSize", ::testing::TempDir() + "empty.png", 0, 0, 0, "0 bytes for 0x0 RGBA pixels"},
         BadWrite{"MissingFolder", "/nonexistent-folder/shot.png", 1, 1, 4, "png /nonexistent-folder/shot.png: cannot write the file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -70,7 +70,7 @@ TEST_P(PrimitiveShape, TrianglesTurnAnticlockwiseAroundTheirNormals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveShape, ::testing::ValuesIn(kPrimitives),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Primitives, SphereVerticesLieOnItsSurface) {
     for (const Vertex& v : Primitives::Sphere(12, 8)->vertices) {

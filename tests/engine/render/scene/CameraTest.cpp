@@ -58,9 +58,9 @@ TEST_P(CameraMath, ScreenToWorldAndBackIsTheSamePoint) {
     for (glm::vec2 s : kScreenPoints)
         for (float depth : kDepths) {
             const glm::vec3 screen(s, depth);
-            const glm::vec3 world = camera->ScreenToWorldPoint(screen);
-            ExpectNear(camera->WorldToScreenPoint(world), screen, 1e-2f);
-            ExpectNear(camera->ViewportToWorldPoint(camera->ScreenToViewportPoint(screen)), world, 1e-3f);
+            const glm::vec3 point = camera->ScreenToWorldPoint(screen);
+            ExpectNear(camera->WorldToScreenPoint(point), screen, 1e-2f);
+            ExpectNear(camera->ViewportToWorldPoint(camera->ScreenToViewportPoint(screen)), point, 1e-3f);
         }
 }
 
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraMath,
                                          CameraCase{"OrthographicTilted", true, 3.5f, {3, 8, -6}, {30, 45, 0}},
                                          CameraCase{"PerspectiveAtRest", false, 60.0f, {0, 0, 0}, {0, 0, 0}},
                                          CameraCase{"PerspectiveRolled", false, 35.0f, {1, 2, 3}, {20, -130, 10}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CameraAxes, LooksAlongItsZWithXToTheRightAndYUp) {
     World world{Screen1080x1920()};

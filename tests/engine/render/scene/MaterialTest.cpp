@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"MissingTexture", "MissingTexture.material.json: field 'texture': no image named \"nothing\""},
                     BadFile{"NotJson", "NotJson.material.json: not a JSON object"},
                     BadFile{"Nowhere", "no material \"Nowhere.material.json\""}),
-    [](const auto& info) { return std::string(info.param.material); });
+    [](const auto& testCase) { return std::string(testCase.param.material); });
 
 TEST(MeshNames, AnUnknownShapeInASceneNamesTheFileAndField) {
     World world{test::ContentOptions("render/content")};

@@ -150,7 +150,7 @@ TEST_P(LitCubeRenderer, ShowsTheFacesTheCameraSeesWhereTheCameraMathPutsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, LitCubeRenderer, testing::Values(ViewCase{"Orthographic", true}, ViewCase{"Perspective", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SceneRendering, HalvingTheOrthographicSizeDoublesTheCube) {
     Camera* camera = AddCamera({0, 0, -4}, true, 2.0f);
