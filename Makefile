@@ -30,7 +30,7 @@ demo: release
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer: the suite runs under both.
 test: setup
-	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON $(TEST_COMPILER) >/dev/null
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
 	@cmake --build $(TEST) -j$(JOBS)
 	@cd $(TEST) && ctest -j$(JOBS) --output-on-failure --timeout 600
 

@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 
-#include <SDL.h>
-
 #include "app/GameHooks.h"
 #include "app/Options.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/replay/InputScript.h"
@@ -102,9 +101,7 @@ int main(int argc, char** argv) {
     engine::World world(options);
     if (world.Prefs().GetAccess() == engine::PrefStore::Access::InUse) {
         // Said in the log already; a player at a window does not see it there.
-        if (!flags->headless && !offscreen)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hideout",
-                                     "Another copy of Hideout is using this data folder.", nullptr);
+        if (!offscreen) world.platform().Alert("Hideout", "Another copy of Hideout is using this data folder.");
         return 1;
     }
     if (flags->seed) engine::Random::SeedSession(*flags->seed);

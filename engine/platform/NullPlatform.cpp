@@ -20,6 +20,7 @@ public:
     std::unique_ptr<AudioBackend> OpenAudio(std::string&) override { return nullptr; }
     std::unique_ptr<Haptics> OpenHaptics() override { return nullptr; }
     bool OpenURL(const std::string&, std::string&) override { return true; }
+    void Alert(const std::string&, const std::string&) override {}
 
 private:
     std::unique_ptr<ContentFiles> content_;

@@ -38,6 +38,9 @@ public:
     /// Hands an already checked URL to the system's browser or store; false with the reason in
     /// `error` if the system can't open it.
     virtual bool OpenURL(const std::string& url, std::string& error) = 0;
+    /// Tells the player something that stops the game before any window is open (a message box
+    /// on a desktop); where nobody could see it, the log already says it.
+    virtual void Alert(const std::string& title, const std::string& message) = 0;
 };
 
 /// The desktop (and, through SDL, phone) platform: SDL window with OpenGL, SDL input, SDL_mixer,

@@ -49,6 +49,9 @@ public:
         error = SDL_GetError();
         return false;
     }
+    void Alert(const std::string& title, const std::string& message) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    }
 
 private:
     std::unique_ptr<ContentFiles> content_;

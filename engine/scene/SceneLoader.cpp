@@ -171,7 +171,7 @@ SceneObject* SceneLoader::BuildTemplateInstance(const json& node, Transform* par
     Register(scope, node, root, path);
     // The instance's "@id" also opens its insides to the file: "hud/timerText".
     if (auto id = node.find("@id"); id != node.end())
-        for (const auto& [inner, object] : inner.ids) scope.ids.emplace(id->get<std::string>() + "/" + inner, object);
+        for (const auto& [innerId, object] : inner.ids) scope.ids.emplace(id->get<std::string>() + "/" + innerId, object);
     ApplyObjectKeys(*root, node, scope, path, depth, true);
     return root;
 }

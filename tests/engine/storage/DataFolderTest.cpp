@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"RelativeXdgDataHomeIsIgnored", "", std::nullopt, "relative/xdg",
                                  "/home/.local/share/hideout"},
                       FolderCase{"Home", "", std::nullopt, std::nullopt, "/home/.local/share/hideout"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace engine

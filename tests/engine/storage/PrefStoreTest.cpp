@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.SetInt("key", 2);
                   },
                   2, -1.5f, "none"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PrefStoreTest, LastWriteOfAFrameIsReadAtOnceAndIsTheOneKept) {
     {
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                         std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, '\x55');
                         WriteBytes(path, bytes);
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PrefStoreTest, MovedAsideFileTakesTheFirstUnusedName) {
     WriteBytes(path + ".corrupt-1", "first");
@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HolderCase{"WriterInATransaction", "BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('x', 0, 1)"},
                       HolderCase{"CopyOfTheGameThatIsQuitting",
                                  "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PrefStoreTest, LongSessionKeepsTheWalSmall) {
     PrefStore store(path);
@@ -500,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreReadOnlyTest,
                                            ReadOnlyCase{"Folder", false, false, true},
                                            ReadOnlyCase{"FileAndFolder", false, true, true},
                                            ReadOnlyCase{"FileAndFolderWithTheWalOfAKilledSession", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace engine
