@@ -17,7 +17,7 @@ public:
     virtual ContentFile Read(const std::string& path) const = 0;
     /// Every content path, sorted.
     virtual const std::vector<std::string>& List() const = 0;
-    /// Where the content comes from, for messages ("/home/me/hideout/content").
+    /// Where the content comes from, for messages (a folder, or "content in memory").
     virtual const std::string& where() const = 0;
 
     bool Exists(const std::string& path) const;
