@@ -2,10 +2,12 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
+WASM := build/wasm
+WEB := build/web
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test bench content clean
+.PHONY: setup release run demo test bench content web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -39,6 +41,23 @@ bench: setup
 content: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(RELEASE) -j$(JOBS) --target content
+
+# The browser build: emscripten, with libraries built from Debian's sources into a cache outside
+# the checkout (scripts/web-deps). Debian's emscripten finds acorn only through NODE_PATH, and
+# CMake's try_run needs node without its own fetch.
+web-configure web serve-web test-web: export NODE_PATH := /usr/share/nodejs
+web-configure:
+	@./scripts/setup web
+	@prefix=$$(JOBS=$(JOBS) ./scripts/web-deps) && emcmake cmake -S . -B $(WASM) -DCMAKE_BUILD_TYPE=Release \
+	  -DHIDEOUT_WEB_PREFIX=$$prefix -DHIDEOUT_WEB_SITE=$(CURDIR)/$(WEB) \
+	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node);--no-experimental-fetch" >/dev/null
+
+web: web-configure
+	@cmake --build $(WASM) -j$(JOBS) --target hideout
+
+# Serves the browser build on this machine only: open http://127.0.0.1:8000/
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) 8000
 
 clean:
 	rm -rf build

@@ -94,7 +94,7 @@ Objects_Hidden* ReachableObject(glm::vec2& screenPoint) {
     engine::Camera* cam = engine::Camera::main();
     auto* ui = engine::World::Current().Get<engine::UiSystem>();
     if (!handler || !cam) return nullptr;
-    const glm::vec2 screen(float(engine::Screen::width), float(engine::Screen::height));
+    const glm::vec2 screen{float(engine::Screen::width), float(engine::Screen::height)};
     for (const auto& ref : handler->objs_Hidden) {
         Objects_Hidden* target = ref.get();
         if (!target || !target->collider || !target->collider->enabled()) continue;

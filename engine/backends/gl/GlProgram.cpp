@@ -1,6 +1,7 @@
 #include "engine/backends/gl/GlProgram.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -18,8 +19,22 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+#if defined(__EMSCRIPTEN__)
+// WebGL2 compiles GLSL ES 3.00: the same language under its own version line, with default precisions.
+std::string ForContext(const char* source) {
+    constexpr std::string_view kDesktop = "#version 330 core\n";
+    const std::string_view text(source);
+    if (text.substr(0, kDesktop.size()) != kDesktop) return std::string(text);
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n" + std::string(text.substr(kDesktop.size()));
+}
+#else
+std::string ForContext(const char* source) { return source; }
+#endif
+
+GLuint Compile(const std::string& name, GLenum stage, const char* glsl) {
     const GLuint shader = glCreateShader(stage);
+    const std::string text = ForContext(glsl);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

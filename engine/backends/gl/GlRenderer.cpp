@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <malloc.h>
 
+#include "engine/backends/gl/Gl.h"
 #include "engine/backends/gl/GlProgram.h"
 #include "engine/backends/gl/GlResourceCache.h"
 #include "engine/backends/gl/GlShaders.h"
@@ -71,11 +71,13 @@ void UseBlending(bool additive) {
 }  // namespace
 
 GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(present)) {
+#if !defined(__EMSCRIPTEN__)  // a browser's WebGL2 is OpenGL ES 3.0: everything drawn here
     if (epoxy_gl_version() < 33) {
         LogError("renderer: OpenGL 3.3 is needed, the context offers " +
                  std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
         return;
     }
+#endif
     KeepSoftwareRasterizerMemory();
     cache_ = std::make_unique<GlResourceCache>();
     spriteProgram_ = std::make_unique<GlProgram>("sprite", GlShaders::kSpriteVertex, GlShaders::kSpriteFragment);

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if !defined(__EMSCRIPTEN__)
 #include <alsa/asoundlib.h>
+#endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
@@ -16,15 +18,19 @@ namespace {
 // Music, a level-end sound, a few clicks and coins at once, with room to spare.
 constexpr int kChannels = 32;
 
+#if !defined(__EMSCRIPTEN__)
 // ALSA writes a screenful to stderr when there is no sound card; the one line we log says it all.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+#if !defined(__EMSCRIPTEN__)
     snd_lib_error_set_handler(QuietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -315,9 +315,28 @@ TEST_F(PrefStoreTest, RowsOfTheWrongTypeAreReportedByKeyAndTheRestIsKept) {
     EXPECT_EQ(ErrorLines().size(), 1u);  // Volume was not written again
 }
 
+TEST_F(PrefStoreTest, SavedIsToldOncePerCommitThatWroteChanges) {
+    PrefStore store(path);
+    int saved = 0;
+    store.OnSaved([&] { ++saved; });
+    store.Commit();
+    EXPECT_EQ(saved, 0) << "nothing to write";
+    store.SetInt("LevelSelected", 2);
+    store.SetString("RateURL", "https://example.com/rate");
+    store.Commit();
+    EXPECT_EQ(saved, 1);
+    store.Commit();
+    EXPECT_EQ(saved, 1);
+    store.SetInt("LevelSelected", 3);
+    store.Commit();
+    EXPECT_EQ(saved, 2);
+}
+
 TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
     {
         PrefStore store(path);
+        int saved = 0;
+        store.OnSaved([&] { ++saved; });
         store.SetInt("LevelSelected", 2);
         store.Commit();
         {
@@ -328,6 +347,7 @@ TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
             store.SetInt("PlayerCash", 10);
             store.Commit();
         }
+        EXPECT_EQ(saved, 1) << "a failed save is not told";
         EXPECT_EQ(store.GetInt("LevelSelected", 1), 3);
         EXPECT_EQ(store.GetInt("PlayerCash", 0), 10);
         const std::vector<std::string> errors = ErrorLines();
@@ -336,6 +356,7 @@ TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
         EXPECT_EQ(store.UnsavedSummary(), path + ": not saved: LevelSelected, PlayerCash, RateURL (disk I/O error)");
         store.Commit();  // room again
         EXPECT_EQ(store.UnsavedSummary(), "");
+        EXPECT_EQ(saved, 2);
     }
     const PrefStore reopened(path);
     EXPECT_EQ(reopened.GetInt("LevelSelected", 1), 3);

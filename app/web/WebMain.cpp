@@ -1,0 +1,49 @@
+// The player in a browser. The page hands over its query string as the command line and mounts
+// the data folder from IndexedDB before main runs; from then on the browser calls one frame at a
+// time, and every preference commit is copied back to IndexedDB at once.
+#include <cstdio>
+
+#include <emscripten.h>
+
+#include "app/GameHooks.h"
+#include "app/Options.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/storage/PrefStore.h"
+
+namespace {
+
+void Frame(void* world) {
+    auto& w = *static_cast<engine::World*>(world);
+    w.Frame();
+    if (w.quitRequested) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto flags = app::ParseOptions(argc, argv, exitCode);
+    if (!flags) return exitCode;
+    app::AddGameStateToHash();
+
+    engine::WorldOptions options;
+    options.headless = false;
+    options.developerMode = flags->dev;
+    options.dataDir = flags->dataDir;
+    options.settings = flags->settings;
+    options.fixedFrameTime = 0.0f;  // a person plays in real time
+    // The browser keeps calling frames after main returns: the world lives as long as the page.
+    auto* world = new engine::World(options);
+    world->Prefs().OnSaved([] { EM_ASM(Module.saveData()); });
+
+    const std::string windowError = world->Get<engine::RenderSystem>()->OpenWindow(flags->width, flags->height, "Hideout", true);
+    if (!windowError.empty()) {
+        std::fprintf(stderr, "hideout: cannot draw in this page: %s\n", windowError.c_str());
+        return 1;
+    }
+    if (!world->Scenes().LoadNow(flags->scene)) return 1;
+    emscripten_set_main_loop_arg(Frame, world, 0, false);
+    return 0;
+}
