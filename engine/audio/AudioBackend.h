@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -16,8 +17,9 @@ struct AudioVoice {
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    /// Decodes `clip` before its first play, so loading a scene takes the cost rather than a frame.
-    virtual void Prepare(const AudioClip& clip) = 0;
+    /// Decodes `clip` from its file's `bytes` when it is loaded, so loading a scene takes the cost
+    /// rather than a frame. A clip that was never prepared plays silently.
+    virtual void Prepare(const AudioClip& clip, const std::string& bytes) = 0;
     virtual AudioVoice Start(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void SetVolume(AudioVoice voice, float volume) = 0;
     virtual void Stop(AudioVoice voice) = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/ContentFile.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/World.h"
@@ -74,17 +75,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name, ResourceCach
     clip->path = cache.FindFile(name, {".wav", ".ogg"});
     if (clip->path.empty()) {
         LogError("no audio clip named \"" + name + "\" (" + name + ".wav or " + name + ".ogg) under " +
-                 cache.contentDir());
+                 cache.content().where());
         return nullptr;
     }
-    const ContentFile file = ReadContentFile(clip->path);
+    const ContentFile file = cache.content().Read(clip->path);
     if (!file) {
         LogError(file.error);
         return nullptr;
     }
     if (!(EndsWith(clip->path, ".ogg") ? MeasureOgg(*clip, file) : MeasureWav(*clip, file))) return nullptr;
     if (World::Exists())
-        if (auto* audio = World::Current().Get<AudioSystem>()) audio->Prepare(*clip);
+        if (auto* audio = World::Current().Get<AudioSystem>()) audio->Prepare(*clip, file.bytes);
     return clip;
 }
 

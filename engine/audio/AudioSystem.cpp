@@ -6,14 +6,22 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backends/null/NullAudio.h"
-#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 namespace {
+
+// Where there is no sound device the sounds still play, in game time, to nobody.
+class Silence final : public AudioBackend {
+public:
+    void Prepare(const AudioClip&, const std::string&) override {}
+    AudioVoice Start(const AudioClip&, float, bool) override { return {}; }
+    void SetVolume(AudioVoice, float) override {}
+    void Stop(AudioVoice) override {}
+};
 
 // Game time is a sum of frame steps; this keeps a clip of exactly N frames from lasting N + 1.
 constexpr double kTimeSlack = 1e-6;
@@ -21,13 +29,13 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 AudioSystem::AudioSystem(World& world) {
-    if (!world.options().headless) {
-        std::string error;
-        backend_ = SdlAudio::Open(error);
-        hasDevice_ = backend_ != nullptr;
-        if (!hasDevice_) Log("audio: no sound device (" + error + "); playing silently");
+    std::string error;
+    backend_ = world.platform().OpenAudio(error);
+    hasDevice_ = backend_ != nullptr;
+    if (!hasDevice_) {
+        if (!error.empty()) Log("audio: no sound device (" + error + "); playing silently");
+        backend_ = std::make_unique<Silence>();
     }
-    if (!backend_) backend_ = std::make_unique<NullAudio>();
 }
 
 AudioSystem::~AudioSystem() = default;
@@ -82,7 +90,7 @@ float AudioSystem::PlaybackTime(VoiceId id) const {
     return float(v->loop && v->clip->length > 0.0f ? std::fmod(elapsed, double(v->clip->length)) : elapsed);
 }
 
-void AudioSystem::Prepare(const AudioClip& clip) { backend_->Prepare(clip); }
+void AudioSystem::Prepare(const AudioClip& clip, const std::string& bytes) { backend_->Prepare(clip, bytes); }
 
 float AudioSystem::OutputVolume(const Voice& v) const {
     const AudioSource* source = v.source.get();

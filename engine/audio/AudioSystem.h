@@ -31,7 +31,7 @@ public:
     bool IsPlaying(VoiceId voice) const;
     /// Seconds into the clip; 0 once the sound has ended.
     float PlaybackTime(VoiceId voice) const;
-    void Prepare(const AudioClip& clip);
+    void Prepare(const AudioClip& clip, const std::string& bytes);
 
     /// True when sound reaches a device (SDL_mixer), false when playing silently.
     bool hasSoundDevice() const { return hasDevice_; }

@@ -1,7 +1,6 @@
 #include "engine/device/Application.h"
 
-#include <SDL.h>
-
+#include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -14,10 +13,7 @@ const std::string& Application::persistentDataPath() { return World::Current().d
 
 const std::string& Application::contentPath() { return World::Current().contentDir(); }
 
-std::string Application::platform() {
-    const std::string sdl = SDL_GetPlatform();
-    return sdl == "Android" || sdl == "iOS" ? sdl : "Desktop";
-}
+std::string Application::platform() { return World::Current().platform().name(); }
 
 void Application::Quit() { World::Current().quitRequested = true; }
 

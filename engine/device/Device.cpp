@@ -4,10 +4,9 @@
 #include <array>
 #include <cctype>
 
-#include <SDL.h>
-
 #include "engine/device/DeviceSystem.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -76,8 +75,8 @@ bool Device::OpenURL(const std::string& url) {
         return false;
     }
     Log("open url " + url);
-    if (!World::Current().options().headless && SDL_OpenURL(url.c_str()) != 0) {
-        LogError("open url failed: " + url + " (" + SDL_GetError() + ")");
+    if (std::string error; !World::Current().platform().OpenURL(url, error)) {
+        LogError("open url failed: " + url + " (" + error + ")");
         return false;
     }
     Record().lastURL = url;

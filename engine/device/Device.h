@@ -14,7 +14,7 @@ struct Device {
 
     /// Opens a web page or a store page in the system browser or store app: http, https and the
     /// store schemes (market://, itms-apps://) only; anything else is refused with a log line.
-    /// Headless worlds only log "open url <url>". False when refused or the system can't open it.
+    /// The null platform only logs "open url <url>". False when refused or the system can't open it.
     static bool OpenURL(const std::string& url);
     static bool IsOpenableURL(std::string_view url);
     /// The last URL opened since the World started (empty if none).

@@ -1,13 +1,11 @@
 #include "engine/device/DeviceSystem.h"
 
-#include "engine/backends/sdl/SdlHaptics.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
-DeviceSystem::DeviceSystem(World& world) {
-    if (!world.options().headless) haptics_ = SdlHaptics::Open();
-}
+DeviceSystem::DeviceSystem(World& world) : haptics_(world.platform().OpenHaptics()) {}
 
 DeviceSystem::~DeviceSystem() = default;
 

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-class SdlHaptics;
+class Haptics;
 class World;
 
-/// The device services of a world with a window: the rumble device, if the machine has one.
+/// The device services of a world: the platform's rumble device, if the machine has one.
 class DeviceSystem final : public Subsystem {
 public:
     explicit DeviceSystem(World& world);
@@ -18,7 +18,7 @@ public:
     bool Rumble(int milliseconds);
 
 private:
-    std::unique_ptr<SdlHaptics> haptics_;
+    std::unique_ptr<Haptics> haptics_;
 };
 
 }  // namespace engine

@@ -34,9 +34,10 @@ std::string EnvName(const std::string& key) {
 
 }  // namespace
 
-void Settings::Load(const std::string& file, const std::map<std::string, std::string>& overrides) {
+void Settings::Load(const ContentFiles& content, const std::string& file,
+                    const std::map<std::string, std::string>& overrides) {
     Values().clear();
-    const ContentJson read = ReadContentJson(file);
+    const ContentJson read = ReadContentJson(content, file);
     if (read) {
         const auto& j = read.root;
         if (j.is_discarded() || !j.is_object()) LogError(file + ": not a JSON object; using built-in settings");

@@ -1,7 +1,9 @@
 #include "engine/input/InputSystem.h"
 
-#include "engine/backends/sdl/SdlInput.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputBackend.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -9,7 +11,7 @@ namespace engine {
 
 InputSystem::InputSystem(World& world) : world_(world) {
     Input::state() = InputState{};
-    if (!world.options().headless) sdl_ = std::make_unique<SdlInput>();
+    device_ = world.platform().OpenInput();
 }
 
 InputSystem::~InputSystem() = default;
@@ -22,8 +24,16 @@ float InputSystem::ComingFrameTime() const {
 void InputSystem::BeginFrame() {
     InputState& state = Input::state();
     const float frameDt = ComingFrameTime();
-    if (sdl_) sdl_->Poll(state, frameDt);
-    if (!sdl_ || !scripted_.Idle()) scripted_.Fill(state, frameDt);
+    if (device_) Apply(device_->Poll(state, frameDt));
+    if (!device_ || !scripted_.Idle()) scripted_.Fill(state, frameDt);
+}
+
+void InputSystem::Apply(const WindowEvents& events) {
+    if (events.closeRequested) world_.quitRequested = true;
+    if (events.resizedTo.x > 0 && events.resizedTo.y > 0) {
+        Screen::width = events.resizedTo.x;
+        Screen::height = events.resizedTo.y;
+    }
 }
 
 ENGINE_SUBSYSTEM(InputSystem, 10);

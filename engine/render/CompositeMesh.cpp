@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFiles.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/ContentJson.h"
 #include "engine/scene/ResourceCache.h"
@@ -27,7 +28,7 @@ glm::vec3 Vec3(const nlohmann::json& part, const char* key, glm::vec3 fallback) 
 std::shared_ptr<Mesh> LoadCompositeMesh(const std::string& name, ResourceCache& cache) {
     const std::string file = cache.FindFile(name, {".mesh.json"});
     if (file.empty()) return nullptr;
-    const ContentJson read = ReadContentJson(file);
+    const ContentJson read = ReadContentJson(cache.content(), file);
     if (!read) {
         LogError(read.error);
         return nullptr;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/ContentJson.h"
 #include "engine/scene/ResourceCache.h"
 
@@ -39,10 +40,10 @@ glm::vec4 ReadColor(const nlohmann::json& j) {
 std::shared_ptr<Material> LoadMaterial(const std::string& name, ResourceCache& cache) {
     const std::string file = cache.FindFile(name, {".material.json"});
     if (file.empty()) {
-        LogError("no material \"" + name + ".material.json\" under " + cache.contentDir());
+        LogError("no material \"" + name + ".material.json\" under " + cache.content().where());
         return nullptr;
     }
-    const ContentJson read = ReadContentJson(file);
+    const ContentJson read = ReadContentJson(cache.content(), file);
     if (!read) {
         LogError(read.error);
         return nullptr;

@@ -1,10 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/backends/gl/GlRenderer.h"
-#include "engine/backends/null/NullRenderer.h"
-#include "engine/backends/sdl/SdlWindow.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
@@ -16,23 +14,15 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(World& world)
-    : headless_(world.options().headless), backend_(std::make_unique<NullRenderer>()) {}
+RenderSystem::RenderSystem(World& world) : platform_(world.platform()) {}
 
-RenderSystem::~RenderSystem() {
-    backend_.reset();  // GL objects go while their context is still there
-    window_.reset();
-}
+RenderSystem::~RenderSystem() = default;
 
 std::string RenderSystem::OpenWindow(int width, int height, const std::string& title, bool visible) {
-    if (headless_) return "this world is headless: it draws nothing";
     if (window_) return "the window is already open";
     std::string error;
-    auto window = SdlWindow::Open(title, width, height, visible, error);
-    if (!window) return error;
-    SdlWindow* raw = window.get();
-    backend_ = std::make_unique<GlRenderer>([raw] { raw->Swap(); });
-    window_ = std::move(window);
+    window_ = platform_.OpenWindow(title, width, height, visible, error);
+    if (!window_) return error;
     FollowWindowSize();
     return {};
 }
@@ -82,15 +72,15 @@ void RenderSystem::Render() {
     // The null backend would throw the frame away: don't gather one.
     if (!window_) return;
     FollowWindowSize();
-    backend_->Draw(GatherFrame());
-    backend_->Present();
+    window_->renderer().Draw(GatherFrame());
+    window_->renderer().Present();
 }
 
 bool RenderSystem::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
     if (!window_) return false;
     FollowWindowSize();
-    backend_->Draw(GatherFrame());
-    return backend_->ReadPixels(rgba, width, height);
+    window_->renderer().Draw(GatherFrame());
+    return window_->renderer().ReadPixels(rgba, width, height);
 }
 
 bool RenderSystem::Screenshot(const std::string& path) {

@@ -10,12 +10,14 @@
 
 namespace engine {
 
-class SdlWindow;
+class Platform;
+class Window;
 class World;
 
 /// Draws the world each frame: the main camera's view of the enabled lights and renderers, then
-/// the overlays (the UI) on top. Headless worlds, and any world until a window is open, use the
-/// null backend and gather nothing; renderer bounds and visibility work the same either way.
+/// the overlays (the UI) on top, into the window the platform opens. Until a window is open
+/// (for ever on the null platform) nothing is gathered; renderer bounds and visibility work the
+/// same either way.
 ///
 /// Rendering in tests and benchmarks: create the World with `headless = false`, run with
 /// SDL_VIDEODRIVER=offscreen, call `OpenWindow(w, h, title, false)` and read frames back with
@@ -27,7 +29,7 @@ public:
 
     /// Opens the game's window with an OpenGL 3.3 context and draws into it (and presents) from
     /// now on; the screen size becomes the window's drawable size. Returns "" on success, else
-    /// the reason, and the world keeps drawing nothing. Refused in headless worlds.
+    /// the reason, and the world keeps drawing nothing. Refused by the null platform.
     std::string OpenWindow(int width, int height, const std::string& title, bool visible);
     bool hasWindow() const { return window_ != nullptr; }
 
@@ -47,9 +49,8 @@ public:
 private:
     void FollowWindowSize();
 
-    bool headless_;
-    std::unique_ptr<SdlWindow> window_;
-    std::unique_ptr<RenderBackend> backend_;  // declared after the window: goes first
+    Platform& platform_;
+    std::unique_ptr<Window> window_;
     std::vector<std::function<void(FrameData&)>> overlays_;
     FrameData frame_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/ContentFile.h"
 #include "engine/scene/ResourceCache.h"
 
@@ -30,8 +31,9 @@ bool ReadPngSize(const std::string& bytes, uint32_t& width, uint32_t& height) {
 
 }  // namespace
 
-std::shared_ptr<Texture> LoadTextureFile(const std::string& path, const std::string& name, std::string& error) {
-    const ContentFile file = ReadContentFile(path);
+std::shared_ptr<Texture> LoadTextureFile(const ContentFiles& content, const std::string& path, const std::string& name,
+                                         std::string& error) {
+    const ContentFile file = content.Read(path);
     if (!file) {
         error = file.error;
         return nullptr;
@@ -78,11 +80,11 @@ namespace {
 std::shared_ptr<Texture> LoadTextureResource(const std::string& name, ResourceCache& cache) {
     const std::string file = cache.FindFile(name, {".png"});
     if (file.empty()) {
-        LogError("no image \"" + name + ".png\" under " + cache.contentDir());
+        LogError("no image \"" + name + ".png\" under " + cache.content().where());
         return nullptr;
     }
     std::string error;
-    auto texture = LoadTextureFile(file, name, error);
+    auto texture = LoadTextureFile(cache.content(), file, name, error);
     if (!texture) LogError(error);
     return texture;
 }

@@ -1,12 +1,13 @@
 #include "engine/scene/ContentJson.h"
 
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/ContentFile.h"
 
 namespace engine {
+namespace {
 
-ContentJson ReadContentJson(const std::string& path) {
+ContentJson Parse(const ContentFile& file, const std::string& path) {
     ContentJson result;
-    const ContentFile file = ReadContentFile(path);
     if (!file) {
         result.error = file.error;
         result.missing = file.missing;
@@ -25,6 +26,14 @@ ContentJson ReadContentJson(const std::string& path) {
         result.error = path + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     }
     return result;
+}
+
+}  // namespace
+
+ContentJson ReadContentJson(const std::string& path) { return Parse(ReadContentFile(path), path); }
+
+ContentJson ReadContentJson(const ContentFiles& content, const std::string& path) {
+    return Parse(content.Read(path), path);
 }
 
 }  // namespace engine

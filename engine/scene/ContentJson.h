@@ -19,7 +19,11 @@ struct ContentJson {
     explicit operator bool() const { return error.empty(); }
 };
 
-/// Reads and parses `path` (see ReadContentFile for what is refused).
+class ContentFiles;
+
+/// Reads and parses the file at `path` on disk (see ReadContentFile for what is refused).
 ContentJson ReadContentJson(const std::string& path);
+/// Reads and parses the content file at content path `path`.
+ContentJson ReadContentJson(const ContentFiles& content, const std::string& path);
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/scene/ResourceCache.h"
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/ContentJson.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -20,28 +20,13 @@ std::unordered_map<std::type_index, ResourceCache::Loader>& Loaders() {
 
 void ResourceCache::RegisterLoader(std::type_index type, Loader loader) { Loaders()[type] = std::move(loader); }
 
-ResourceCache::ResourceCache(std::string contentDir) : contentDir_(std::move(contentDir)) { Index(); }
-
-void ResourceCache::Index() {
-    namespace fs = std::filesystem;
-    const fs::path root(contentDir_);
-    // Links to folders are not followed, so a link back up the tree can't loop.
-    std::error_code ec;
-    fs::recursive_directory_iterator it(root, ec), end;
-    if (ec == std::errc::no_such_file_or_directory) return;  // a world without content (tests build by hand)
-    fs::path listing = root;
-    for (; !ec && it != end; listing = it->path(), it.increment(ec)) {
-        std::error_code unreadable;  // reported by the load that needs the entry, if one does
-        if (it->status(unreadable).type() == fs::file_type::directory) {
-            const fs::path rel = it->path().lexically_relative(root);
-            if (rel == "scenes" || rel == "remote") it.disable_recursion_pending();
-            continue;
-        }
-        // Anything else is indexed, a pipe or a broken link too, so that loading it names it.
-        // First found wins, so a name means the same file however deep it sits.
-        files_.emplace(it->path().filename().string(), it->path().string());
+ResourceCache::ResourceCache(const ContentFiles& content) : content_(content) {
+    for (const std::string& path : content_.List()) {
+        if (path.starts_with("scenes/") || path.starts_with("remote/")) continue;
+        // First listed wins, so a name means the same file however deep it sits.
+        const size_t slash = path.rfind('/');
+        files_.emplace(slash == std::string::npos ? path : path.substr(slash + 1), path);
     }
-    if (ec) LogError(listing.string() + ": cannot list the folder (" + ec.message() + "); content after it is left out");
 }
 
 std::string ResourceCache::FindFile(std::string_view name, std::initializer_list<std::string_view> extensions) const {
@@ -56,10 +41,10 @@ std::shared_ptr<const Template> ResourceCache::LoadTemplate(const std::string& n
     if (auto it = templates_.find(name); it != templates_.end()) return it->second;
     const std::string file = FindFile(name, {".template.json"});
     if (file.empty()) {
-        LogError("no template resource named \"" + name + "\" under " + contentDir_);
+        LogError("no template resource named \"" + name + "\" under " + content_.where());
         return nullptr;
     }
-    ContentJson read = ReadContentJson(file);
+    ContentJson read = ReadContentJson(content_, file);
     if (!read) {
         LogError(read.error);
         return nullptr;

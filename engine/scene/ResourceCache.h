@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ContentFiles;
 struct Template;
 
 /// Content loaded by name: templates, and whatever resource kinds the engine modules register
@@ -17,12 +18,12 @@ class ResourceCache {
 public:
     using Loader = std::function<std::shared_ptr<void>(const std::string& name, ResourceCache& cache)>;
 
-    explicit ResourceCache(std::string contentDir);
+    explicit ResourceCache(const ContentFiles& content);
 
-    /// The file for `name` with one of `extensions` (".png", ".material.json", ...) anywhere
-    /// under the content folder outside scenes/; empty if none.
+    /// The content path for `name` with one of `extensions` (".png", ".material.json", ...)
+    /// anywhere in the content outside scenes/ and remote/; empty if none.
     std::string FindFile(std::string_view name, std::initializer_list<std::string_view> extensions) const;
-    const std::string& contentDir() const { return contentDir_; }
+    const ContentFiles& content() const { return content_; }
 
     std::shared_ptr<const Template> LoadTemplate(const std::string& name);
     std::shared_ptr<void> Load(std::type_index type, const std::string& name);
@@ -32,10 +33,8 @@ public:
     static void RegisterLoader(std::type_index type, Loader loader);
 
 private:
-    void Index();
-
-    std::string contentDir_;
-    std::unordered_map<std::string, std::string> files_;  // "name.ext" → path
+    const ContentFiles& content_;
+    std::unordered_map<std::string, std::string> files_;  // "name.ext" → content path
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded_;
     std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
 };

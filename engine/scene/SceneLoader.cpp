@@ -189,8 +189,7 @@ void SceneLoader::ReadPendingFields() {
     current_ = nullptr;
 }
 
-std::string SceneLoader::BuildSceneFile(const std::string& file) {
-    ContentJson read = ReadContentJson(file);
+std::string SceneLoader::BuildScene(ContentJson read, const std::string& file) {
     if (!read) return read.error;
     auto root = std::make_shared<json>(std::move(read.root));
     if (root->is_discarded()) return file + ": not valid JSON";

@@ -6,6 +6,7 @@
 #include <vector>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/Reflection.h"
 
 namespace engine {
@@ -22,9 +23,9 @@ class SceneLoader : public LoadContext {
 public:
     explicit SceneLoader(World& world) : world_(world) {}
 
-    /// Builds every object of a scene file inside an open build that the caller commits. Returns
-    /// what is wrong with the file (the build aborted), or nothing.
-    std::string BuildSceneFile(const std::string& file);
+    /// Builds every object of a scene file, read into `read`, inside an open build that the
+    /// caller commits. Returns what is wrong with the file (the build aborted), or nothing.
+    std::string BuildScene(ContentJson read, const std::string& file);
     /// Builds a template under `parent`; null (with one error line) if it is bad.
     SceneObject* Instantiate(const Template& tmpl, Transform* parent);
 

@@ -12,8 +12,8 @@
 namespace engine {
 
 SceneManager::SceneManager(World& world) : world_(world) {
-    const std::string file = world.contentDir() + "/scenes.json";
-    const ContentJson read = ReadContentJson(file);
+    const std::string file = "scenes.json";
+    const ContentJson read = ReadContentJson(world.Content(), file);
     if (read.missing) return;  // a world without a scene list (tests build scenes by hand)
     if (!read) {
         LogError(read.error);
@@ -31,7 +31,7 @@ SceneManager::SceneManager(World& world) : world_(world) {
             scenes_.clear();
             return;
         }
-        scenes_.push_back(world.contentDir() + "/" + s.get<std::string>());
+        scenes_.push_back(s.get<std::string>());
     }
 }
 
@@ -42,11 +42,11 @@ bool SceneManager::Fail(std::string reason) {
     return false;
 }
 
-bool SceneManager::Replace(const std::string& file, int index) {
+bool SceneManager::Replace(ContentJson read, const std::string& file, int index) {
     // Build first: a bad file leaves the current scene as it is. Then the old objects leave and
     // the new ones wake.
     SceneLoader loader(world_);
-    if (std::string error = loader.BuildSceneFile(file); !error.empty()) return Fail(std::move(error));
+    if (std::string error = loader.BuildScene(std::move(read), file); !error.empty()) return Fail(std::move(error));
     world_.UnloadSceneObjects();
     active_ = index;
     world_.CommitBuild();
@@ -57,10 +57,11 @@ bool SceneManager::LoadNow(int index) {
     if (index < 0 || index >= sceneCount())
         return Fail("LoadScene: no scene at index " + std::to_string(index) + " (the build has " +
                     std::to_string(sceneCount()) + ")");
-    return Replace(scenes_[size_t(index)], index);
+    const std::string& file = scenes_[size_t(index)];
+    return Replace(ReadContentJson(world_.Content(), file), file, index);
 }
 
-bool SceneManager::LoadFileNow(const std::string& file) { return Replace(file, -1); }
+bool SceneManager::LoadFileNow(const std::string& path) { return Replace(ReadContentJson(path), path, -1); }
 
 std::shared_ptr<AsyncOperation> SceneManager::Request(int index, uint64_t notBefore) {
     pending_ = index;

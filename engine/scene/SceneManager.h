@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ContentJson.h"
+
 namespace engine {
 
 class World;
@@ -33,7 +35,8 @@ public:
     /// Replaces the current scene at once; false (nothing changes, `lastFailure` says why) if
     /// there is no such scene or it can't be built.
     bool LoadNow(int index);
-    bool LoadFileNow(const std::string& file);
+    /// The same for a scene file on disk outside the content (tools, tests).
+    bool LoadFileNow(const std::string& path);
     /// Replaces the current scene at the end of this frame.
     std::shared_ptr<AsyncOperation> RequestLoad(int index);
     /// Replaces the current scene at the end of a later frame.
@@ -47,12 +50,12 @@ public:
     const std::string& lastFailure() const { return lastFailure_; }
 
 private:
-    bool Replace(const std::string& file, int index);
+    bool Replace(ContentJson read, const std::string& file, int index);
     bool Fail(std::string reason);
     std::shared_ptr<AsyncOperation> Request(int index, uint64_t notBefore);
 
     World& world_;
-    std::vector<std::string> scenes_;  // absolute paths
+    std::vector<std::string> scenes_;  // content paths
     int active_ = -1;
     std::optional<int> pending_;
     uint64_t pendingNotBefore_ = 0;  // frame count after which the request may complete

@@ -9,6 +9,8 @@
 #include "engine/device/Settings.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFolder.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneLoader.h"
@@ -32,7 +34,6 @@ std::multimap<int, SubsystemFactory>& SubsystemFactories() {
     return factories;
 }
 
-constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr float kMaxFrameTime = 0.1f;
 
 std::string MakeTempDataDir() {
@@ -52,15 +53,17 @@ void World::AddStaticReset(std::function<void()> reset) { StaticResets().push_ba
 
 World::World(WorldOptions options) : options_(std::move(options)) {
     current = this;
-    if (options_.contentDir.empty()) {
-        const char* env = std::getenv("HIDEOUT_CONTENT_DIR");
-        options_.contentDir = env && *env ? env : HIDEOUT_CONTENT_DIR;
+    if (!options_.platform) {
+        if (options_.contentDir.empty()) options_.contentDir = DefaultContentFolder();
+        options_.platform = MakePlatform(options_.headless, options_.contentDir);
+    } else if (options_.contentDir.empty()) {
+        options_.contentDir = options_.platform->content().where();
     }
     if (options_.dataDir.empty()) {
         options_.dataDir = MakeTempDataDir();
         ownsDataDir_ = true;
     }
-    Settings::Load(options_.contentDir + "/settings.json", options_.settings);
+    Settings::Load(Content(), "settings.json", options_.settings);
     options_.developerMode = options_.developerMode || Settings::GetBool("developerMode", false);
     Screen::width = options_.screenWidth;
     Screen::height = options_.screenHeight;
@@ -73,7 +76,7 @@ World::World(WorldOptions options) : options_(std::move(options)) {
     if (prefs_->GetAccess() == PrefStore::Access::InUse)
         LogError("another copy of " + Settings::GetString("gameName", "the game") + " is using this data folder (" +
                  options_.dataDir + ")");
-    resources_ = std::make_unique<ResourceCache>(options_.contentDir);
+        resources_ = std::make_unique<ResourceCache>(Content());
     scenes_ = std::make_unique<SceneManager>(*this);
     for (auto& [order, factory] : SubsystemFactories()) {
         auto s = factory(*this);
@@ -99,6 +102,8 @@ World::~World() {
     }
     current = nullptr;
 }
+
+const ContentFiles& World::Content() const { return options_.platform->content(); }
 
 World& World::Current() {
     if (!current) {
@@ -270,16 +275,8 @@ SceneObject* World::Instantiate(const Template& tmpl, Transform* parent) {
 }
 
 void World::RunFixedSteps(float frameDt) {
-    fixedAccumulator_ += frameDt;
     const float fixedDt = Time::fixedDeltaTime;
-    int steps = 0;
-    while (fixedAccumulator_ + 1e-7 >= fixedDt) {
-        if (steps == kMaxFixedStepsPerFrame) {  // falling behind: drop time rather than spiral
-            fixedAccumulator_ = 0.0;
-            break;
-        }
-        fixedAccumulator_ -= fixedDt;
-        ++steps;
+    for (int steps = fixedSteps_.Advance(frameDt, fixedDt); steps > 0; --steps) {
         Time::inFixedTimeStep = true;
         Time::deltaTime = fixedDt;
         const size_t n = behaviours_.size();

@@ -12,19 +12,25 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Subsystem.h"
+#include "engine/time/FixedStepClock.h"
 
 namespace engine {
 
+class ContentFiles;
+class Platform;
 class PrefStore;
 class SceneManager;
 class ResourceCache;
 struct Template;
 
 struct WorldOptions {
-    std::string contentDir;       // empty: the build's content folder (or $HIDEOUT_CONTENT_DIR)
+    /// Where content, devices and the network come from. Null: made from `headless` (the null
+    /// platform, else SDL's) over the folder `contentDir`.
+    std::shared_ptr<Platform> platform;
+    std::string contentDir;       // empty: DefaultContentFolder()
     std::string dataDir;          // empty: a fresh temporary folder, removed with the world
     bool developerMode = false;
-    bool headless = true;         // null backends
+    bool headless = true;
     float fixedFrameTime = 1.0f / 60.0f;  // > 0: every frame advances exactly this much
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -90,6 +96,8 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     PrefStore& Prefs() { return *prefs_; }
     ResourceCache& Resources() { return *resources_; }
+    Platform& platform() const { return *options_.platform; }
+    const ContentFiles& Content() const;
     const std::string& contentDir() const { return options_.contentDir; }
     const std::string& dataDir() const { return options_.dataDir; }
 
@@ -133,7 +141,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unordered_map<std::type_index, Subsystem*> subsystemsByType_;
-    double fixedAccumulator_ = 0.0;
+    FixedStepClock fixedSteps_;
     double lastWallClock_ = -1.0;
     bool inFrame_ = false;
 };

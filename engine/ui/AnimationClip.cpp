@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/ContentJson.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/ResourceCache.h"
@@ -129,8 +130,8 @@ glm::vec4 AnimationClip::Track::Sample(float time) const {
     return glm::mix(a.value, b.value, (time - a.time) / (b.time - a.time));
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& name, const std::string& path) {
-    const ContentJson read = ReadContentJson(path);
+std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& name, const ContentFiles& content, const std::string& path) {
+    const ContentJson read = ReadContentJson(content, path);
     if (!read) {
         LogError(read.error);
         return nullptr;
@@ -175,10 +176,10 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& name, cons
 std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& name, ResourceCache& cache) {
     const std::string path = cache.FindFile(name, {".anim.json"});
     if (path.empty()) {
-        LogError("no animation clip \"" + name + ".anim.json\" under " + cache.contentDir());
+        LogError("no animation clip \"" + name + ".anim.json\" under " + cache.content().where());
         return nullptr;
     }
-    return AnimationClip::Load(name, path);
+    return AnimationClip::Load(name, cache.content(), path);
 }
 
 ENGINE_RESOURCE_LOADER(AnimationClip, LoadAnimationClip);

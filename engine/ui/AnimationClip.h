@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ContentFiles;
 class ResourceCache;
 
 /// A small keyframe animation, loaded by name from "<name>.anim.json" under content/:
@@ -54,8 +55,9 @@ public:
     std::vector<Track> tracks;
     std::vector<Event> events;  // by time
 
-    /// Reads a clip file; null with one error line naming the file and the field when it is bad.
-    static std::shared_ptr<AnimationClip> Load(const std::string& name, const std::string& path);
+    /// Reads a clip's content file; null with one error line naming the file and the field when
+    /// it is bad.
+    static std::shared_ptr<AnimationClip> Load(const std::string& name, const ContentFiles& content, const std::string& path);
 };
 
 std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& name, ResourceCache& cache);

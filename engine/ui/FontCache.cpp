@@ -5,12 +5,13 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFiles.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kRegular = "fonts/DejaVuSans.ttf";
+constexpr const char* kBold = "fonts/DejaVuSans-Bold.ttf";
 
 }  // namespace
 
@@ -20,14 +21,14 @@ FontCache::~FontCache() {
     if (initialised_) TTF_Quit();
 }
 
-std::string FontCache::PathFor(bool bold) const {
+FontCache::Face FontCache::FaceFor(bool bold) const {
     const char* chosen = std::getenv("HIDEOUT_FONT");
-    if (!chosen || !*chosen) return bold ? kBold : kRegular;
-    if (!bold) return chosen;
+    if (!chosen || !*chosen) return {bold ? kBold : kRegular, false};
+    if (!bold) return {chosen, true};
     std::filesystem::path p(chosen);
     std::filesystem::path sibling = p.parent_path() / (p.stem().string() + "-Bold" + p.extension().string());
     std::error_code ec;
-    return std::filesystem::exists(sibling, ec) ? sibling.string() : p.string();
+    return {std::filesystem::exists(sibling, ec) ? sibling.string() : p.string(), true};
 }
 
 TTF_Font* FontCache::Get(bool bold, int pixelSize) {
@@ -48,17 +49,18 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize) {
         }
         initialised_ = true;
     }
-    const std::string path = PathFor(bold);
-    TTF_Font* font = Open(path, pixelSize);
-    if (font && bold && path == PathFor(false)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    const Face face = FaceFor(bold);
+    TTF_Font* font = Open(face, pixelSize);
+    if (font && bold && face.path == FaceFor(false).path) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
     return font;
 }
 
-TTF_Font* FontCache::Open(const std::string& path, int pixelSize) {
+TTF_Font* FontCache::Open(const Face& chosen, int pixelSize) {
+    const std::string& path = chosen.path;
     auto file = files_.find(path);
     if (file == files_.end()) {
-        file = files_.emplace(path, ReadContentFile(path)).first;
+        file = files_.emplace(path, chosen.onDisk ? ReadContentFile(path) : content_.Read(path)).first;
         if (!file->second) LogError("Text: no font: " + file->second.error + "; set HIDEOUT_FONT to a .ttf file");
     }
     ContentFile& face = file->second;

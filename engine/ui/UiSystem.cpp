@@ -16,7 +16,7 @@
 
 namespace engine {
 
-UiSystem::UiSystem(World& world) {
+UiSystem::UiSystem(World& world) : fonts_(world.Content()) {
     // Render runs first (order 50), so it is there to take the UI as its top layer.
     if (auto* render = world.Get<RenderSystem>()) render->AddOverlay([this](FrameData& frame) { BuildGeometry(frame); });
 }

@@ -7,6 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/World.h"
+#include "game/core/LevelController.h"
+#include "game/core/MissingObject.h"
+// The reflected references need their complete types.
 #include "game/ads/ReviveManager.h"
 #include "game/camera/CameraMotionControls.h"
 #include "game/levels/hidden/Guide.h"
@@ -18,6 +21,7 @@
 namespace game {
 
 void GameHandler::Awake() {
+    ForgetReportedMisses();  // a new level
     SetDefaultSenstivity();
     instance = this;
     gameState = GameState::LevelLoading;
@@ -43,57 +47,56 @@ void GameHandler::AdjustLight() {
 }
 
 void GameHandler::StateManager() {
-    const bool hidden = levelType == LevelType::GenericLevel || levelType == LevelType::BombLevel;
-    const bool match = levelType == LevelType::MatchObjects;
+    if (gameState == GameState::LevelLoading) {
+        if (levelType < LevelType::GenericLevel || levelType > LevelType::SortObjects) return;  // dispatches nothing
+        FindController();
+        gameState = GameState::InitLevel;
+        StateManager();
+        return;
+    }
+    LevelController* level = controller_;
+    if (!level) return;  // reported when the level loaded
     switch (gameState) {
         case GameState::LevelLoading:
-            if (hidden) {
-                level_Handler = engine::FindObjectOfType<Level_Handler>();
-                if (engine::Camera* cam = engine::Camera::main())
-                    cameraControls = cam->gameObject().GetComponent<CameraMotionControls>();
-            } else if (match) {
-                MatchObjectsHandler = engine::FindObjectOfType<game::MatchObjectsHandler>();
-            } else if (levelType != LevelType::SortObjects) {
-                return;  // an unknown kind dispatches nothing
-            }
-            gameState = GameState::InitLevel;
-            StateManager();
             return;
         case GameState::InitLevel:
-            if (hidden) {
-                level_Handler->InitLevelhandler(userGuide, reviveManager);
-                level_Handler->InitLevel();
-            } else if (match) {
-                MatchObjectsHandler->InitMatchObjectsHandler(reviveManager);
-            }
+            level->SetUp(*this);
             return;
         case GameState::LevelObjective:
-            if (hidden) level_Handler->LevelObjective();
-            else if (match) MatchObjectsHandler->InitLevelObjective();
+            level->ShowObjective();
             return;
         case GameState::GameStart:
-            if (hidden) level_Handler->StartLevel();
-            else if (match) MatchObjectsHandler->StartLevel();
+            level->StartLevel();
             return;
         case GameState::GamePaused:
-            if (hidden) level_Handler->GamePaused();
-            else if (match) MatchObjectsHandler->GamePaused();
+            level->GamePaused();
             return;
         case GameState::Revive:
-            if (hidden) level_Handler->reviveManager->InitRevive();
-            else if (match) MatchObjectsHandler->InitRevive();
+            level->InitRevive();
             return;
         case GameState::LevelComplete:
-            if (hidden) level_Handler->LevelComplete();
-            else if (match) MatchObjectsHandler->LevelComplete();
+            level->LevelComplete();
             return;
         case GameState::LevelFailed:
-            if (levelType == LevelType::BombLevel) level_Handler->OnLevelFailed();
-            else if (hidden) level_Handler->LevelFailed();
-            else if (match) MatchObjectsHandler->LevelFailed();
+            level->FailLevel();
             return;
     }
 }
+
+void GameHandler::FindController() {
+    for (LevelController* candidate : engine::FindObjectsOfType<LevelController>()) {
+        if (!candidate->Runs(levelType)) continue;
+        controller_ = candidate;
+        candidate->Attach(*this);
+        return;
+    }
+    // A sort level runs by itself: the state machine owes it nothing beyond loading.
+    if (levelType != LevelType::SortObjects)
+        ReportMissing("GameHandler finds no level controller for its level kind " + std::to_string(int(levelType)) +
+                      "; the level cannot start");
+}
+
+LevelController* GameHandler::controller() const { return controller_; }
 
 void GameHandler::Reflect(engine::Reflection<GameHandler>& r) {
     r.Field("levelType", &GameHandler::levelType)

@@ -10,6 +10,7 @@ class SceneObject;
 namespace game {
 
 class Level_Handler;
+class LevelController;
 class MatchObjectsHandler;
 class Guide;
 class Hints;
@@ -43,7 +44,16 @@ public:
     void SetDefaultSenstivity();
     void AdjustLight();
 
+    /// The controller that runs this level, found when it loaded; null before, or when the
+    /// scene has none for its kind.
+    LevelController* controller() const;
+
     static void Reflect(engine::Reflection<GameHandler>& r);
+
+private:
+    void FindController();
+
+    engine::Ref<LevelController> controller_;
 };
 
 }  // namespace game

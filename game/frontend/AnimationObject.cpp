@@ -1,25 +1,13 @@
 #include "game/frontend/AnimationObject.h"
 
 #include "game/core/GameHandler.h"
-#include "game/levels/hidden/Level_Handler.h"
-#include "game/levels/match/MatchObjectsHandler.h"
+#include "game/core/LevelController.h"
 
 namespace game {
 
 void AnimationObject::ObjectiveAnimComplete() {
-    GameHandler* handler = GameHandler::instance;
-    if (!handler) return;
-    switch (handler->levelType) {
-        case LevelType::MatchObjects:
-            if (handler->MatchObjectsHandler) handler->MatchObjectsHandler->StartGamePlay();
-            break;
-        case LevelType::GenericLevel:
-        case LevelType::BombLevel:
-            if (handler->level_Handler) handler->level_Handler->StartGamePlay();
-            break;
-        case LevelType::SortObjects:
-            break;
-    }
+    LevelController* level = GameHandler::instance ? GameHandler::instance->controller() : nullptr;
+    if (level) level->StartGamePlay();
 }
 
 void AnimationObject::Reflect(engine::Reflection<AnimationObject>& r) {

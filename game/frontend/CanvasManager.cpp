@@ -4,17 +4,19 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
+#include "game/core/LevelController.h"
 #include "game/core/Progress.h"
 #include "game/frontend/LoadingScreen.h"
-#include "game/levels/hidden/Level_Handler.h"
-#include "game/levels/match/MatchObjectsHandler.h"
 
 namespace game {
+namespace {
+
+LevelController* CurrentLevel() { return GameHandler::instance ? GameHandler::instance->controller() : nullptr; }
+
+}  // namespace
 
 void CanvasManager::Awake() { instance = this; }
 
@@ -35,19 +37,7 @@ void CanvasManager::Resume() {
         engine::Log("Game Is Not Paused , You can not Resume");
         return;
     }
-    GameHandler* handler = GameHandler::instance;
-    if (!handler) return;
-    switch (handler->levelType) {
-        case LevelType::MatchObjects:
-            if (handler->MatchObjectsHandler) handler->MatchObjectsHandler->GameResumed();
-            break;
-        case LevelType::GenericLevel:
-        case LevelType::BombLevel:
-            if (handler->level_Handler) handler->level_Handler->GameResumed();
-            break;
-        case LevelType::SortObjects:
-            break;
-    }
+    if (LevelController* level = CurrentLevel()) level->GameResumed();
 }
 
 void CanvasManager::SettingToggle() {
@@ -60,18 +50,7 @@ void CanvasManager::RestartScene() {
 }
 
 void CanvasManager::RewindCompletedLevel() {
-    GameHandler* handler = GameHandler::instance;
-    if (!handler) return;
-    if (handler->levelType == LevelType::MatchObjects) {
-        // A match level leaves its variant key alone.
-        if (handler->MatchObjectsHandler)
-            engine::PlayerPrefs::SetInt(Constant::levelSelected, handler->MatchObjectsHandler->levelSelected);
-        return;
-    }
-    if (Level_Handler* level = handler->level_Handler) {
-        engine::PlayerPrefs::SetInt(Constant::levelSelected, level->levelSelectedAtStart);
-        engine::PlayerPrefs::SetInt(Progress::LevelVariantKey(level->levelSelectedAtStart), level->levelVariantAtStart);
-    }
+    if (LevelController* level = CurrentLevel()) level->RewindCompletedLevel();
 }
 
 void CanvasManager::NextLevel() { DelayedLoad(false); }

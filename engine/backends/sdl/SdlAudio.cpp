@@ -57,18 +57,16 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
-    if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
+void SdlAudio::Prepare(const AudioClip& clip, const std::string& bytes) {
+    if (chunks_.count(clip.path)) return;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!chunk) LogError(clip.path + ": cannot be decoded for playback (" + Mix_GetError() + "); it stays silent");
     chunks_[clip.path] = chunk;
-    return chunk;
 }
 
-void SdlAudio::Prepare(const AudioClip& clip) { Chunk(clip); }
-
 AudioVoice SdlAudio::Start(const AudioClip& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = Chunk(clip);
+    const auto it = chunks_.find(clip.path);
+    Mix_Chunk* chunk = it == chunks_.end() ? nullptr : it->second;
     const int channel = chunk ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return {};  // undecodable, or every channel busy: this sound is dropped
     // The volume goes on before the sound starts, so its first samples are not too loud.

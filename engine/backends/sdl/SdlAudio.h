@@ -10,7 +10,7 @@ struct Mix_Chunk;
 
 namespace engine {
 
-/// Sound through SDL_mixer: one mixer channel per playing sound, decoded clips kept by file.
+/// Sound through SDL_mixer: one mixer channel per playing sound, decoded clips kept by content path.
 class SdlAudio final : public AudioBackend {
 public:
     /// Opens the default sound device; null, with SDL's reason in `error`, when it can't.
@@ -19,14 +19,13 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void Prepare(const AudioClip& clip) override;
+    void Prepare(const AudioClip& clip, const std::string& bytes) override;
     AudioVoice Start(const AudioClip& clip, float volume, bool loop) override;
     void SetVolume(AudioVoice voice, float volume) override;
     void Stop(AudioVoice voice) override;
 
 private:
     SdlAudio();
-    Mix_Chunk* Chunk(const AudioClip& clip);
     bool Owns(AudioVoice voice) const;
 
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by path; null when it can't be decoded

@@ -1,21 +1,22 @@
 #pragma once
 #include <memory>
 
+#include "engine/device/Haptics.h"
+
 struct _SDL_Haptic;
 
 namespace engine {
 
 /// The first haptic device that can rumble (a phone's vibrator, a gamepad).
-class SdlHaptics {
+class SdlHaptics final : public Haptics {
 public:
     /// Null when the machine has no such device.
     static std::unique_ptr<SdlHaptics> Open();
-    ~SdlHaptics();
+    ~SdlHaptics() override;
     SdlHaptics(const SdlHaptics&) = delete;
     SdlHaptics& operator=(const SdlHaptics&) = delete;
 
-    /// Full-strength rumble for `milliseconds`; false if the device refused.
-    bool Rumble(int milliseconds);
+    bool Rumble(int milliseconds) override;
 
 private:
     explicit SdlHaptics(_SDL_Haptic* haptic) : haptic_(haptic) {}

@@ -6,7 +6,6 @@
 
 #include "engine/input/Screen.h"
 #include "engine/input/TouchPointer.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -50,11 +49,13 @@ SdlInput::SdlInput() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
 
 SdlInput::~SdlInput() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
-void SdlInput::Poll(InputState& state, float frameDt) {
+WindowEvents SdlInput::Poll(InputState& state, float frameDt) {
     StartFrame(state);
+    WindowEvents events;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event, state);
+    while (SDL_PollEvent(&event)) Handle(event, state, events);
     Finish(state, frameDt);
+    return events;
 }
 
 void SdlInput::StartFrame(InputState& state) {
@@ -69,10 +70,10 @@ void SdlInput::StartFrame(InputState& state) {
     std::fill(std::begin(state.keyDown), std::end(state.keyDown), false);
 }
 
-void SdlInput::Handle(const SDL_Event& e, InputState& state) {
+void SdlInput::Handle(const SDL_Event& e, InputState& state, WindowEvents& events) {
     switch (e.type) {
-        case SDL_QUIT: World::Current().quitRequested = true; break;
-        case SDL_WINDOWEVENT: OnWindow(e); break;
+        case SDL_QUIT: events.closeRequested = true; break;
+        case SDL_WINDOWEVENT: OnWindow(e, events); break;
         case SDL_MOUSEBUTTONDOWN: OnMouseButton(e, true, state); break;
         case SDL_MOUSEBUTTONUP: OnMouseButton(e, false, state); break;
         case SDL_MOUSEMOTION: OnMouseMotion(e); break;
@@ -86,17 +87,14 @@ void SdlInput::Handle(const SDL_Event& e, InputState& state) {
     }
 }
 
-void SdlInput::OnWindow(const SDL_Event& e) {
+void SdlInput::OnWindow(const SDL_Event& e, WindowEvents& events) {
     if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-        World::Current().quitRequested = true;
+        events.closeRequested = true;
     } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         SDL_Window* window = SDL_GetWindowFromID(e.window.windowID);
         int w = 0, h = 0;
         if (window) SDL_GL_GetDrawableSize(window, &w, &h);
-        if (w > 0 && h > 0) {
-            Screen::width = w;
-            Screen::height = h;
-        }
+        if (w > 0 && h > 0) events.resizedTo = {w, h};
     }
 }
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputBackend.h"
 #include "engine/input/WheelAxis.h"
 
 union SDL_Event;
@@ -14,16 +15,15 @@ namespace engine {
 /// Desktop and touch-screen input from SDL's events. The left mouse button is a finger; a
 /// right-button drag is two fingers mirrored around the press point that pan with the mouse and
 /// spread or close with Shift + vertical motion or the wheel (a pinch); a touch screen's fingers
-/// come as themselves. Closing the window asks the world to quit; resizing updates Screen.
-class SdlInput {
+/// come as themselves. Closing and resizing the window are passed on as WindowEvents.
+class SdlInput final : public InputBackend {
 public:
     SdlInput();
-    ~SdlInput();
+    ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    /// Reads the events since the last frame into `state`, for a coming frame of `frameDt` s.
-    void Poll(InputState& state, float frameDt);
+    WindowEvents Poll(InputState& state, float frameDt) override;
 
     /// Starting gap of the emulated two-finger gesture, and how much a wheel notch changes it.
     static constexpr float kGestureGap = 200.0f;
@@ -39,13 +39,13 @@ private:
     };
 
     void StartFrame(InputState& state);
-    void Handle(const SDL_Event& event, InputState& state);
+    void Handle(const SDL_Event& event, InputState& state, WindowEvents& events);
     void OnMouseButton(const SDL_Event& event, bool down, InputState& state);
     void OnMouseMotion(const SDL_Event& event);
     void OnWheel(const SDL_Event& event);
     void OnFinger(const SDL_Event& event);
     void OnKey(const SDL_Event& event, bool down, InputState& state);
-    void OnWindow(const SDL_Event& event);
+    void OnWindow(const SDL_Event& event, WindowEvents& events);
     void Finish(InputState& state, float frameDt);
 
     static glm::vec2 PixelScale(uint32_t windowId);

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -20,6 +21,7 @@
 #include "game/camera/CameraMotionControls.h"
 #include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
+#include "game/core/MissingObject.h"
 #include "game/core/Progress.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/CanvasManager.h"
@@ -54,17 +56,52 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-std::string ActiveSceneName() {
-    engine::SceneManager& scenes = engine::World::Current().Scenes();
-    const int index = scenes.activeSceneIndex();
-    if (index < 0) return "the scene loaded outside the scene list";
-    return "scene " + std::to_string(index) + " (" + scenes.ScenePath(index) + ")";
-}
+const char* const kNoGameHandler = "no GameHandler: nothing moves the level on";
 
 }  // namespace
 
+bool Level_Handler::Runs(LevelType kind) const {
+    return kind == LevelType::GenericLevel || kind == LevelType::BombLevel;
+}
+
+void Level_Handler::Attach(GameHandler& handler) {
+    handler.level_Handler = this;
+    engine::Camera* cam = engine::Camera::main();
+    handler.cameraControls = cam ? cam->gameObject().GetComponent<CameraMotionControls>() : nullptr;
+    if (!handler.cameraControls)
+        ReportMissing("the main camera has no CameraMotionControls: the camera does not move and taps find nothing");
+}
+
+void Level_Handler::SetUp(GameHandler& handler) {
+    InitLevelhandler(handler.userGuide, handler.reviveManager);
+    InitLevel();
+}
+
+void Level_Handler::ShowObjective() { LevelObjective(); }
+
+void Level_Handler::FailLevel() {
+    // The bombs go off before a bomb level shows its fail panel.
+    if (IsBombLevel()) OnLevelFailed();
+    else LevelFailed();
+}
+
+float Level_Handler::LevelTime() const { return levelTime; }
+
+void Level_Handler::RewindCompletedLevel() {
+    PlayerPrefs::SetInt(Constant::levelSelected, levelSelectedAtStart);
+    PlayerPrefs::SetInt(Progress::LevelVariantKey(levelSelectedAtStart), levelVariantAtStart);
+}
+
+void Level_Handler::Dispatch() {
+    if (gameHandler_) gameHandler_->StateManager();
+    else ReportMissing(kNoGameHandler);
+}
+
 void Level_Handler::InitLevelhandler(Guide* guide, ReviveManager* revive) {
+    if (!Hud()) ReportMissing("no CanvasManager: the level has no HUD");
     if (!timer && Panel(&CanvasManager::TimerObj)) timer = Panel(&CanvasManager::TimerObj)->GetComponent<Timer>();
+    if (!timer && Hud())
+        ReportMissing("Level_Handler.timer is empty and the HUD's TimerObj has no Timer: the level has no countdown");
     userGuide = guide;
     reviveManager = revive;
     gameHandler_ = GameHandler::instance;
@@ -155,7 +192,7 @@ void Level_Handler::InitLevel() {
                                                   std::to_string(level));
     AnalyticsBootstrap::AnalyticsEvent("LevelPlaying", "EventlevelStart", std::to_string(level));
     GameHandler::gameState = GameState::LevelObjective;
-    gameHandler_->StateManager();
+    Dispatch();
     LogLevelStartedEvent(level);
 }
 
@@ -174,7 +211,7 @@ void Level_Handler::LevelObjective() {
 void Level_Handler::StartGamePlay() {
     SetActive(Panel(&CanvasManager::objective), false);
     GameHandler::gameState = GameState::GameStart;
-    gameHandler_->StateManager();
+    Dispatch();
 }
 
 void Level_Handler::StartLevel() {
@@ -182,18 +219,27 @@ void Level_Handler::StartLevel() {
     LoadLevel();
     if (timer) timer->InitTimer();
     SetActive(Panel(&CanvasManager::TimerObj), true);
-    if (tutorial != 0 || PlayerPrefs::GetInt(Constant::levelCompleted, 0) != 0) {
-        if (timer) timer->isInitialized = true;
-    } else if (userGuide) {
-        userGuide->gameObject().SetActive(true);
-        userGuide->InitGuide(this);
+    if (tutorial == 0 && PlayerPrefs::GetInt(Constant::levelCompleted, 0) == 0) {
+        if (userGuide) {
+            userGuide->gameObject().SetActive(true);
+            userGuide->InitGuide(this);
+            return;
+        }
+        // Only the guide would start the clock: without it the level runs untutored.
+        ReportMissing("GameHandler.userGuide is empty: the level runs without its tutorial");
     }
+    if (timer) timer->isInitialized = true;
 }
 
 void Level_Handler::LoadLevel() {
-    engine::SceneObject* prefab = GameHandler::instance ? GameHandler::instance->iconsPrefab.get() : nullptr;
     // A level whose set-up put nothing in play has no icons either.
-    if (!prefab || objs_Hidden_Copy.empty()) return;
+    if (objs_Hidden_Copy.empty()) return;
+    engine::SceneObject* prefab = GameHandler::instance ? GameHandler::instance->iconsPrefab.get() : nullptr;
+    if (!prefab) {
+        // The icon row is part of the HUD: a level without one has said so already.
+        if (GameHandler::instance && Hud()) ReportMissing("GameHandler.iconsPrefab is empty: the level shows no icons");
+        return;
+    }
     if (!prefab->GetComponent<engine::Image>()) {
         engine::LogError("GameHandler.iconsPrefab \"" + prefab->name + "\" has no Image; the level shows no icons");
         return;
@@ -235,7 +281,7 @@ engine::Routine Level_Handler::GameCompleteAnim() {
     SetActive(Panel(&CanvasManager::hintParent), false);
     GameHandler::gameState = GameState::LevelComplete;
     co_await engine::WaitSeconds{2.0f};
-    gameHandler_->StateManager();
+    Dispatch();
 }
 
 void Level_Handler::LevelComplete() {
@@ -314,17 +360,17 @@ void Level_Handler::Revive() {
 
 void Level_Handler::ShowHint() {
     if (timer) timer->Revive(15.0f);
-    if (GameHandler::instance->hintsManager) GameHandler::instance->hintsManager->canShowHint_ = false;
+    if (!GameHandler::instance) ReportMissing(kNoGameHandler);
+    else if (GameHandler::instance->hintsManager) GameHandler::instance->hintsManager->canShowHint_ = false;
+    else ReportMissing("GameHandler.hintsManager is empty: a hint showing does not hold back the next one");
     GameHandler::gameState = GameState::GameStart;
     if (!objs_Hidden.empty()) objs_Hidden[0]->ShowHint();
-    if (gameHandler_->cameraControls) gameHandler_->cameraControls->ShowHint_ZoomOut();
+    if (gameHandler_ && gameHandler_->cameraControls) gameHandler_->cameraControls->ShowHint_ZoomOut();
 }
 
 void Level_Handler::DisableHintPopup() { SetActive(Panel(&CanvasManager::hintPopup), false); }
 
-void Level_Handler::InitRevive() {
-    if (reviveManager) reviveManager->InitRevive();
-}
+void Level_Handler::InitRevive() { OpenReviveOffer(reviveManager); }
 
 void Level_Handler::LevelEnded(engine::SceneObject* levelEndStatePopup) {
     SetActive(levelEndStatePopup, true);
@@ -350,7 +396,8 @@ void Level_Handler::LogLevelFailedEvent(int level) {
 }
 
 void Level_Handler::Reflect(engine::Reflection<Level_Handler>& r) {
-    r.Field("multipleObjectsParent", &Level_Handler::multipleObjectsParent)
+    r.Base<LevelController>()
+        .Field("multipleObjectsParent", &Level_Handler::multipleObjectsParent)
         .Field("multipleEnvParent", &Level_Handler::multipleEnvParent)
         .Field("multipleObjectsIcons", &Level_Handler::multipleObjectsIcons)
         .Field("findableObjects", &Level_Handler::findableObjects)

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/LevelController.h"
 
 namespace engine {
 class Collider;
@@ -25,7 +26,7 @@ class Timer;
 /// Controller of the hidden-object and bomb levels, driven state by state by GameHandler: picks
 /// the variant and the objects to find, builds the icon row, and keeps the books of a won or
 /// lost level.
-class Level_Handler : public engine::Behaviour {
+class Level_Handler : public LevelController {
 public:
     std::vector<engine::Ref<engine::SceneObject>> multipleObjectsParent;
     std::vector<engine::Ref<engine::SceneObject>> multipleEnvParent;
@@ -53,24 +54,32 @@ public:
     int levelSelectedAtStart = 1;
     int levelVariantAtStart = 0;
 
+    bool Runs(LevelType kind) const override;
+    void Attach(GameHandler& handler) override;
+    void SetUp(GameHandler& handler) override;
+    void ShowObjective() override;
+    void FailLevel() override;
+    float LevelTime() const override;
+    void RewindCompletedLevel() override;
+
     virtual void InitLevelhandler(Guide* guide, ReviveManager* revive);
     virtual void InitLevel();
     virtual void LevelObjective();
-    void StartGamePlay();
-    virtual void StartLevel();
-    virtual void GamePaused();
-    void GameResumed();
+    void StartGamePlay() override;
+    void StartLevel() override;
+    void GamePaused() override;
+    void GameResumed() override;
     void CameraControl(bool canControl);
     void CheckLevelStatus();
-    virtual void LevelComplete();
+    void LevelComplete() override;
     virtual void LevelFailed();
     virtual void OnLevelFailed();
     void ShowEffects();
     void IsLevelFailed();
-    void Revive();
+    void Revive() override;
     void ShowHint();
     void DisableHintPopup();
-    void InitRevive();
+    void InitRevive() override;
     void LevelEnded(engine::SceneObject* levelEndStatePopup);
     engine::Routine LoadAdWithDelay(float delay);
     std::vector<int> GenerateRandomList(int listCount, int min, int max);
@@ -88,6 +97,8 @@ private:
     engine::Routine IsLevelFailCoRoutine();
     engine::Routine LevelFailedAfter(float delay);
     void ReportLevelFailed();
+    /// Has the game handler run the state just written.
+    void Dispatch();
     bool IsBombLevel() const;
     /// Why the chosen variant can't be set up (empty when it can).
     std::string VariantProblem() const;

@@ -13,21 +13,16 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
+#include "game/core/LevelController.h"
 #include "game/frontend/AnimatorEvents_UI.h"
 #include "game/frontend/CanvasManager.h"
-#include "game/levels/hidden/Level_Handler.h"
-#include "game/levels/match/MatchObjectsHandler.h"
 
 namespace game {
 
 void Timer::InitTimer() {
     canvasManager = CanvasManager::instance;
     gameHandler = GameHandler::instance;
-    const LevelType kind = gameHandler ? gameHandler->levelType : LevelType::SortObjects;
-    if ((kind == LevelType::GenericLevel || kind == LevelType::BombLevel) && gameHandler->level_Handler)
-        totalTime = gameHandler->level_Handler->levelTime;
-    else if (kind == LevelType::MatchObjects && gameHandler->MatchObjectsHandler)
-        totalTime = gameHandler->MatchObjectsHandler->levelTime;
+    if (LevelController* level = gameHandler ? gameHandler->controller() : nullptr) totalTime = level->LevelTime();
     remainingTime = totalTime;
     DisplayTime(remainingTime);
 }

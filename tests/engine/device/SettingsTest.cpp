@@ -8,6 +8,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/platform/FolderContent.h"
 #include "engine/scene/World.h"
 #include "engine/storage/TempFolder.h"
 
@@ -21,7 +22,7 @@ TEST(Settings, FileValuesFlagsAndEnvironmentInThatOrderOfStrength) {
     engine::World world(options);
     const std::string file = world.dataDir() + "/settings.json";
     std::ofstream(file) << R"({"gameName": "Hideout", "links": {"privacyPolicy": "https://file.example", "socialLike": "https://file.example"}, "volume": 0.5})";
-    Settings::Load(file, options.settings);
+    Settings::Load(engine::FolderContent(world.dataDir()), "settings.json", options.settings);
     EXPECT_EQ(Settings::GetString("gameName"), "Hideout");
     EXPECT_EQ(Settings::GetString("links.privacyPolicy"), "https://file.example");
     EXPECT_EQ(Settings::GetString("links.socialLike"), "https://flag.example");
@@ -36,6 +37,7 @@ TEST(Settings, FileValuesFlagsAndEnvironmentInThatOrderOfStrength) {
 TEST(Settings, AMalformedFileIsNamedAndTheDefaultsHold) {
     engine::World world;
     const std::string file = world.dataDir() + "/settings.json";
+    const engine::FolderContent data(world.dataDir());
     struct Case {
         std::string json;
         const char* message;
@@ -48,12 +50,12 @@ TEST(Settings, AMalformedFileIsNamedAndTheDefaultsHold) {
                           Case{deep, "settings.json: nests deeper than 256 levels; using built-in settings"}}) {
         std::ofstream(file) << c.json;
         engine::LogCapture::Clear();
-        Settings::Load(file, {});
+        Settings::Load(data, "settings.json", {});
         EXPECT_TRUE(engine::LogCapture::Contains(c.message)) << c.json.substr(0, 80);
         EXPECT_EQ(Settings::GetString("links.socialLike", "default"), "default");
     }
     std::ofstream(file) << R"({"developerMode": "perhaps"})";
-    Settings::Load(file, {});
+    Settings::Load(data, "settings.json", {});
     EXPECT_FALSE(Settings::GetBool("developerMode", false));
     EXPECT_TRUE(engine::LogCapture::Contains("setting 'developerMode': \"perhaps\" is not true or false"));
 }

@@ -210,12 +210,25 @@ TEST_F(SdlEvents, KeysAreDownOnceAndHeldUntilReleased) {
     EXPECT_FALSE(state.keyHeld[int(Key::Escape)]);
 }
 
-TEST_F(SdlEvents, ClosingTheWindowAsksTheWorldToQuit) {
+TEST_F(SdlEvents, ClosingTheWindowIsPassedOnAsAnEvent) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(input.Poll(state, 1.0f / 60.0f).closeRequested);
+    EXPECT_FALSE(input.Poll(state, 1.0f / 60.0f).closeRequested) << "once";
+    EXPECT_FALSE(world.quitRequested) << "the backend only reports it";
+}
+
+TEST(SdlPlatformInput, ClosingTheWindowMakesTheWorldQuitAtTheStartOfTheNextFrame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::WorldOptions options;
+    options.headless = false;
+    World world(options);
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
     EXPECT_FALSE(world.quitRequested);
-    Poll();
+    world.Frame();
     EXPECT_TRUE(world.quitRequested);
 }
 

@@ -65,12 +65,12 @@ TEST(TextureLoader, AnImageLargerThanTheLimitIsRefusedByNameBeforeDecoding) {
         } else {
             EXPECT_EQ(texture, nullptr) << c.name;
             EXPECT_EQ(LogCapture::Lines().size(), 1u) << c.name;
-            EXPECT_TRUE(LogCapture::Contains(content.File(c.message))) << LogCapture::Lines().back();
+            EXPECT_TRUE(LogCapture::Contains("error: " + std::string(c.message))) << LogCapture::Lines().back();
         }
     }
     LogCapture::Clear();
     EXPECT_EQ(engine::Resources::Load<engine::Texture>("text"), nullptr);
-    EXPECT_TRUE(LogCapture::Contains(content.File("text.png: not a PNG image"))) << LogCapture::Lines().back();
+    EXPECT_TRUE(LogCapture::Contains("error: text.png: not a PNG image")) << LogCapture::Lines().back();
 }
 
 }  // namespace

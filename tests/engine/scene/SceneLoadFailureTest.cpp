@@ -20,12 +20,11 @@ TEST(SceneLoadFailure, ALoadThatCannotHappenIsDoneWithItsReasonAndTheSceneGoesOn
         bool background;
         std::string reason;
     };
-    const std::string broken = std::string(HIDEOUT_TEST_DATA) + "/content/scenes/broken.json";
     const Case cases[] = {
         {"past the list", 3, false, "LoadScene: no scene at index 3 (the build has 3)"},
         {"below the list", -1, true, "LoadScene: no scene at index -1 (the build has 3)"},
         {"a scene that does not build", 2, true,
-         broken + ": object 'Room/Table' component 'Quiet' field 'value': expected a whole number, found \"seven\""},
+         "scenes/broken.json: object 'Room/Table' component 'Quiet' field 'value': expected a whole number, found \"seven\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

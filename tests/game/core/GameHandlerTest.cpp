@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/World.h"
@@ -127,6 +128,41 @@ TEST(GameHandler, ASortLevelStaysInInitLevelAndAnUnknownKindDispatchesNothing) {
     level.handler->StateManager();
     EXPECT_EQ(GameHandler::gameState, GameState::LevelLoading);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST(GameHandler, ALevelWithoutAControllerForItsKindSaysSoOnceAndDispatchesNothing) {
+    struct Case {
+        LevelType kind;
+        size_t errors;
+    };
+    for (Case c : {Case{LevelType::GenericLevel, 1}, Case{LevelType::BombLevel, 1}, Case{LevelType::MatchObjects, 1},
+                   Case{LevelType::SortObjects, 0}}) {
+        engine::World world;
+        engine::LogCapture::Clear();
+        // Each controller present runs a kind other than the scene's.
+        if (c.kind == LevelType::MatchObjects) world.CreateObject("Level")->AddComponent<RecordingLevelHandler>();
+        else world.CreateObject("Match")->AddComponent<RecordingMatchHandler>();
+        auto* gh = world.CreateObject("GameHandler")->AddComponent<GameHandler>();
+        gh->levelType = c.kind;
+        gh->reviveManager = world.CreateObject("Revive")->AddComponent<RecordingRevive>();
+        calls.clear();
+        world.Frame();
+        EXPECT_EQ(GameHandler::gameState, GameState::InitLevel) << "kind " << int(c.kind);
+        EXPECT_EQ(gh->controller(), nullptr);
+        for (GameState state : {GameState::InitLevel, GameState::LevelObjective, GameState::GameStart,
+                                GameState::GamePaused, GameState::Revive, GameState::LevelComplete,
+                                GameState::LevelFailed}) {
+            GameHandler::gameState = state;
+            gh->StateManager();
+        }
+        EXPECT_TRUE(calls.empty()) << "kind " << int(c.kind);
+        EXPECT_EQ(engine::LogCapture::Count("error: the scene loaded outside the scene list: GameHandler finds no "
+                                            "level controller for its level kind " +
+                                            std::to_string(int(c.kind))),
+                  c.errors)
+            << "kind " << int(c.kind);
+        EXPECT_EQ(engine::LogCapture::Count("error: "), c.errors);
+    }
 }
 
 TEST(GameHandler, SensitivityScalesWithTheScreen) {

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ReviveManager.h"
+#include "game/camera/CameraMotionControls.h"
 #include "game/frontend/AudioManager.h"
 #include "game/levels/hidden/Hints.h"
 #include "game/levels/hidden/Timer.h"
@@ -36,12 +38,19 @@ size_t ErrorLines() {
     return n;
 }
 
-/// The game's HUD template in a level of `kind` (with a recording controller), set up by its
-/// first frame.
+/// The game's HUD template in a level of `kind` (with a recording controller, and for a
+/// hidden-object level its camera), set up by its first frame.
 CanvasManager* LoadHud(engine::World& world, LevelType kind) {
     calls.clear();
-    if (kind == LevelType::MatchObjects) world.CreateObject("Match")->AddComponent<frontend_test::RecordingMatch>();
-    else if (kind != LevelType::SortObjects) world.CreateObject("Level")->AddComponent<frontend_test::RecordingLevel>();
+    if (kind == LevelType::MatchObjects) {
+        world.CreateObject("Match")->AddComponent<frontend_test::RecordingMatch>();
+    } else if (kind != LevelType::SortObjects) {
+        world.CreateObject("Level")->AddComponent<frontend_test::RecordingLevel>();
+        engine::SceneObject* camera = world.CreateObject("Main Camera");
+        camera->tag = "MainCamera";
+        camera->AddComponent<engine::Camera>();
+        camera->AddComponent<game::CameraMotionControls>();
+    }
     auto hud = engine::Resources::LoadTemplate("HUD");
     if (!hud || !world.Instantiate(*hud)) return nullptr;
     GameHandler::instance->levelType = kind;

@@ -1,0 +1,16 @@
+# Puts the content folder SOURCE beside the player as DEST, with content.index listing every
+# file, so the build folder runs from anywhere and content is listed without walking folders.
+cmake_minimum_required(VERSION 3.22)
+file(GLOB_RECURSE files RELATIVE ${SOURCE} LIST_DIRECTORIES false ${SOURCE}/*)
+list(SORT files)
+file(GLOB_RECURSE shipped RELATIVE ${DEST} LIST_DIRECTORIES false ${DEST}/*)
+foreach(file ${shipped})
+  if(NOT file IN_LIST files AND NOT file STREQUAL "content.index")
+    file(REMOVE ${DEST}/${file})
+  endif()
+endforeach()
+file(COPY ${SOURCE}/ DESTINATION ${DEST})
+list(JOIN files "\n" index)
+file(WRITE ${DEST}/content.index.new "${index}\n")
+file(COPY_FILE ${DEST}/content.index.new ${DEST}/content.index ONLY_IF_DIFFERENT)
+file(REMOVE ${DEST}/content.index.new)

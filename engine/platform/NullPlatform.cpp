@@ -1,0 +1,35 @@
+#include "engine/backends/null/NullHttpClient.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+namespace {
+
+class NullPlatform final : public Platform {
+public:
+    explicit NullPlatform(std::unique_ptr<ContentFiles> content) : content_(std::move(content)) {}
+
+    std::string name() const override { return "Desktop"; }
+    const ContentFiles& content() const override { return *content_; }
+    HttpClient& http() override { return http_; }
+
+    std::unique_ptr<Window> OpenWindow(const std::string&, int, int, bool, std::string& error) override {
+        error = "this world is headless: it draws nothing";
+        return nullptr;
+    }
+    std::unique_ptr<InputBackend> OpenInput() override { return nullptr; }
+    std::unique_ptr<AudioBackend> OpenAudio(std::string&) override { return nullptr; }
+    std::unique_ptr<Haptics> OpenHaptics() override { return nullptr; }
+    bool OpenURL(const std::string&, std::string&) override { return true; }
+
+private:
+    std::unique_ptr<ContentFiles> content_;
+    NullHttpClient http_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeNullPlatform(std::unique_ptr<ContentFiles> content) {
+    return std::make_unique<NullPlatform>(std::move(content));
+}
+
+}  // namespace engine
