@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     engine::WorldOptions options;
     options.headless = false;
     options.developerMode = flags->dev;
+    options.contentDir = "/content";  // packed into hideout.data
     options.dataDir = flags->dataDir;
     options.settings = flags->settings;
     options.fixedFrameTime = 0.0f;  // a person plays in real time
