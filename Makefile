@@ -55,6 +55,21 @@ web-configure:
 web: web-configure
 	@cmake --build $(WASM) -j$(JOBS) --target hideout
 
+# The engine, game and end-to-end tests compiled to wasm and run under Node, except the cases that
+# need what a browser has not (fork, setrlimit, threads, the player as a program of its own); then
+# the page in headless Chromium, against the desktop player's offscreen picture of the menu.
+test-web: web
+	@cmake --build $(WASM) -j$(JOBS) --target engine_tests game_tests e2e_tests
+	@skipped=$$(grep -v '^#' tests/web/skipped-under-node.txt | paste -sd'|') && \
+	  cd $(WASM) && ctest -j$(JOBS) --output-on-failure --timeout 600 -E "$$skipped"
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST) -j$(JOBS) --target hideout
+	@SDL_VIDEODRIVER=offscreen ./$(TEST)/app/hideout --data-dir build/web-menu-data --scene 1 --screenshot build/native-menu.png >/dev/null
+	@mkdir -p build/npm && (cmp -s tests/web/package-lock.json build/npm/package-lock.json || \
+	  (cp tests/web/package.json tests/web/package-lock.json build/npm/ && cd build/npm && npm ci --silent --no-audit --no-fund))
+	@NODE_PATH=$(CURDIR)/build/npm/node_modules HIDEOUT_WEB_SITE=$(CURDIR)/$(WEB) HIDEOUT_MENU_PNG=$(CURDIR)/build/native-menu.png \
+	  node --test tests/web/
+
 # Serves the browser build on this machine only: open http://127.0.0.1:8000/
 serve-web: web
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) 8000

@@ -2,6 +2,7 @@
 // the data folder from IndexedDB before main runs; from then on the browser calls one frame at a
 // time, and every preference commit is copied back to IndexedDB at once.
 #include <cstdio>
+#include <string>
 
 #include <emscripten.h>
 
@@ -11,12 +12,33 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
+#include "game/core/GameHandler.h"
+#include "game/levels/hidden/Level_Handler.h"
 
 namespace {
+
+// The scene, the game state and the objects left to find, as attributes of the canvas: for whoever
+// watches the page (its tests, or a person in the browser's developer tools).
+EM_JS(void, SetPageStatus, (int scene, const char* state, int left), {
+    Object.assign(Module.canvas.dataset, {scene: String(scene), state: UTF8ToString(state), left: String(left)});
+});
+
+void ShowStatus() {
+    static std::string shown;
+    const game::Level_Handler* level = game::GameHandler::instance ? game::GameHandler::instance->level_Handler.get() : nullptr;
+    const int scene = engine::ActiveSceneIndex();
+    const std::string state = app::GameStates().current();
+    const int left = level ? int(level->objs_Hidden.size()) : -1;
+    const std::string status = std::to_string(scene) + " " + state + " " + std::to_string(left);
+    if (status == shown) return;
+    shown = status;
+    SetPageStatus(scene, state.c_str(), left);
+}
 
 void Frame(void* world) {
     auto& w = *static_cast<engine::World*>(world);
     w.Frame();
+    ShowStatus();
     if (w.quitRequested) emscripten_cancel_main_loop();
 }
 

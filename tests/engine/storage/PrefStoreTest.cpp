@@ -6,11 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,6 +56,13 @@ void RunSql(const std::string& path, const std::string& sql) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+// The float's bit pattern (so that -0 and 0 differ): libc++ 13 has no std::bit_cast.
+uint32_t Bits(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
 }
 
 std::vector<std::string> ErrorLines() {
@@ -165,8 +172,7 @@ TEST_F(PrefStoreTest, ExtremeValuesSurviveReopenWithoutAnExplicitCommit) {
     PrefStore store(nested);
     for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store.GetInt("int" + std::to_string(i), 7), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i)
-        EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat("float" + std::to_string(i), 7.0f)),
-                  std::bit_cast<uint32_t>(floats[i]))
+        EXPECT_EQ(Bits(store.GetFloat("float" + std::to_string(i), 7.0f)), Bits(floats[i]))
             << floats[i];
     for (size_t i = 0; i < std::size(strings); ++i)
         EXPECT_EQ(store.GetString("string" + std::to_string(i), "?"), strings[i]) << i;
