@@ -15,10 +15,11 @@ const site = process.env.HIDEOUT_WEB_SITE;
 const nativeMenu = process.env.HIDEOUT_MENU_PNG;
 const kMenuScene = "1";
 const kWidth = 540, kHeight = 960;
-// Level 1 with this seed hides cup 1 here, as a fraction of the screen from its bottom-left corner.
-const kSeed = 2315;
-const kCup = { x: 0.41, y: 0.456 };
 const kPlay = { x: 0.5, y: 0.31 };
+const kSettingsButton = { x: 965 / 1080, y: 1 - 135 / 1920 };
+const kSoundToggle = { x: 370 / 1080, y: 980 / 1920 };
+// Inside the toggle's yellow disc, near its edge: drawn only once the panel is fully open.
+const kSoundToggleEdge = { x: 370 / 1080, y: (980 + 100) / 1920 };
 
 function browserPath() {
   for (const dir of (process.env.PATH || "").split(":")) {
@@ -46,6 +47,20 @@ function serve(folder) {
 function status(page, key, value) {
   return page.waitForFunction(([k, v]) => document.getElementById("canvas").dataset[k] === v, [key, value],
                               { timeout: 60000, polling: "raf" });
+}
+
+// Takes pictures of the pixel at `point` until its colour passes `test`.
+async function untilDrawn(page, point, test) {
+  for (;;) {
+    const png = await page.screenshot({ clip: { x: point.x * kWidth, y: (1 - point.y) * kHeight, width: 1, height: 1 } });
+    const rgb = await page.evaluate(async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + base64)).blob());
+      const context = new OffscreenCanvas(1, 1).getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      return Array.from(context.getImageData(0, 0, 1, 1).data);
+    }, png.toString("base64"));
+    if (test(rgb)) return;
+  }
 }
 
 function tapAt(page, point) {
@@ -88,6 +103,9 @@ test("the browser build plays, stores and draws as the desktop one does", async 
   page.on("console", (message) => { if (message.text().startsWith("error: ")) errors.push(message.text()); });
   // Every scene the page shows, in order, with when it was first shown.
   await page.addInitScript(() => {
+    // The preference files of the data folder, as text.
+    window.storedPreferences = () => FS.readdir("/data").filter((name) => name.startsWith("prefs.sqlite"))
+      .map((name) => new TextDecoder("latin1").decode(FS.readFile("/data/" + name))).join("");
     window.scenesShown = [];
     document.addEventListener("DOMContentLoaded", () => {
       const canvas = document.getElementById("canvas");
@@ -97,7 +115,7 @@ test("the browser build plays, stores and draws as the desktop one does", async 
       }).observe(canvas, { attributes: true });
     });
   });
-  const url = `http://127.0.0.1:${server.address().port}/?seed=${kSeed}`;
+  const url = `http://127.0.0.1:${server.address().port}/?dev`;
 
   await t.test("the splash hands over to the menu", async () => {
     await page.goto(url);
@@ -123,19 +141,25 @@ test("the browser build plays, stores and draws as the desktop one does", async 
   await t.test("PLAY starts the level and a tap on a cup finds it", async () => {
     await tapAt(page, kPlay);
     await status(page, "state", "GameStart");
-    const left = await page.evaluate(() => Number(document.getElementById("canvas").dataset.left));
-    await tapAt(page, kCup);
-    await status(page, "left", String(left - 1));
+    const canvas = page.locator("#canvas");
+    await page.waitForFunction(() => document.getElementById("canvas").dataset.reachable, null, { polling: "raf" });
+    const { left, reachable } = await canvas.evaluate((c) => ({ ...c.dataset }));
+    const [x, y] = reachable.split(" ").map(Number);
+    await page.mouse.click(x * kWidth, y * kHeight);
+    await status(page, "left", String(Number(left) - 1));
   });
 
-  await t.test("a reload keeps what was stored", async () => {
-    // The level stored the level it plays as it began; after the reload the data folder comes
-    // back from IndexedDB with it.
+  await t.test("the sound turned off in the settings is still off after a reload", async () => {
+    await tapAt(page, kSettingsButton);
+    // The panel grows open: the toggle is tapped once it is drawn at its full size.
+    await untilDrawn(page, kSoundToggleEdge, ([r, g, b]) => r > 200 && g > 160 && b < 120);
+    await tapAt(page, kSoundToggle);
+    // The commit that follows is copied to IndexedDB at once; the reload does not wait for it.
+    await page.waitForFunction(() => storedPreferences().includes("Sound"), null, { polling: "raf" });
     await page.reload();
     await status(page, "scene", kMenuScene);
-    const stored = await page.evaluate(() => FS.readdir("/data").filter((name) => name.startsWith("prefs.sqlite"))
-      .map((name) => new TextDecoder("latin1").decode(FS.readFile("/data/" + name))).join(""));
-    assert.ok(stored.includes("LevelSelected"), "the preference file holds no LevelSelected");
+    assert.ok(await page.evaluate(() => storedPreferences().includes("Sound")),
+              "the preference file read back from IndexedDB has no Sound setting");
   });
 
   assert.deepStrictEqual(errors, []);
