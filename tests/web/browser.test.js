@@ -96,7 +96,7 @@ test("the browser build plays, stores and draws as the desktop one does", async 
     await browser.close();
     server.close();
   });
-  const context = await browser.newContext({ viewport: { width: kWidth, height: kHeight }, deviceScaleFactor: 1 });
+  const context = await browser.newContext({ viewport: { width: kWidth, height: kHeight }, deviceScaleFactor: 1, hasTouch: true });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -138,14 +138,14 @@ test("the browser build plays, stores and draws as the desktop one does", async 
     t.diagnostic(`menu PSNR ${ratio.toFixed(1)} dB`);
   });
 
-  await t.test("PLAY starts the level and a tap on a cup finds it", async () => {
+  await t.test("a click on PLAY starts the level and a touch on a cup finds it", async () => {
     await tapAt(page, kPlay);
     await status(page, "state", "GameStart");
     const canvas = page.locator("#canvas");
     await page.waitForFunction(() => document.getElementById("canvas").dataset.reachable, null, { polling: "raf" });
     const { left, reachable } = await canvas.evaluate((c) => ({ ...c.dataset }));
     const [x, y] = reachable.split(" ").map(Number);
-    await page.mouse.click(x * kWidth, y * kHeight);
+    await page.touchscreen.tap(x * kWidth, y * kHeight);
     await status(page, "left", String(Number(left) - 1));
   });
 
