@@ -162,5 +162,13 @@ test("the browser build plays, stores and draws as the desktop one does", async 
               "the preference file read back from IndexedDB has no Sound setting");
   });
 
+  await t.test("the canvas follows the page's size", async () => {
+    await page.setViewportSize({ width: 720, height: 640 });
+    await page.waitForFunction(() => {
+      const canvas = document.getElementById("canvas");
+      return canvas.width === 720 && canvas.height === 640;
+    }, null, { polling: "raf" });
+  });
+
   assert.deepStrictEqual(errors, []);
 });
