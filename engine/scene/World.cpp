@@ -76,7 +76,7 @@ World::World(WorldOptions options) : options_(std::move(options)) {
     if (prefs_->GetAccess() == PrefStore::Access::InUse)
         LogError("another copy of " + Settings::GetString("gameName", "the game") + " is using this data folder (" +
                  options_.dataDir + ")");
-        resources_ = std::make_unique<ResourceCache>(Content());
+    resources_ = std::make_unique<ResourceCache>(Content());
     scenes_ = std::make_unique<SceneManager>(*this);
     for (auto& [order, factory] : SubsystemFactories()) {
         auto s = factory(*this);

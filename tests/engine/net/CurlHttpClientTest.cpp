@@ -38,6 +38,8 @@ protected:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         thread = std::thread([this] { server.listen_after_bind(); });
+        // A stop that comes before the server listens is lost, and the test would never end.
+        while (!server.is_running()) std::this_thread::yield();
     }
     void TearDown() override {
         release.set_value();
