@@ -162,6 +162,15 @@ test("the browser build plays, stores and draws as the desktop one does", async 
               "the preference file read back from IndexedDB has no Sound setting");
   });
 
+  await t.test("the canvas draws at the device's pixel ratio", async () => {
+    const sharp = await browser.newContext({ viewport: { width: 400, height: 700 }, deviceScaleFactor: 2 });
+    const other = await sharp.newPage();
+    await other.goto(url);
+    await status(other, "scene", "0");
+    assert.deepStrictEqual(await other.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height]; }), [800, 1400]);
+    await sharp.close();
+  });
+
   await t.test("the canvas follows the page's size", async () => {
     await page.setViewportSize({ width: 720, height: 640 });
     await page.waitForFunction(() => {
