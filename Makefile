@@ -2,6 +2,8 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
+WASM := build/wasm
+WEB := build/web
 ARGS ?=
 # `make test CXX=clang++` builds the suite with another compiler, in a build folder of its own.
 ifneq ($(origin CXX),default)
@@ -10,7 +12,7 @@ TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
 endif
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test bench content clean
+.PHONY: setup release run demo test bench content web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -44,6 +46,39 @@ bench: setup
 content: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(RELEASE) -j$(JOBS) --target content
+
+# The browser build: emscripten, with libraries built from Debian's sources into a cache outside
+# the checkout (scripts/web-deps). Debian's emscripten finds acorn only through NODE_PATH, and
+# CMake's try_run needs node without its own fetch.
+web-configure web serve-web test-web: export NODE_PATH := /usr/share/nodejs
+web-configure:
+	@./scripts/setup web
+	@prefix=$$(JOBS=$(JOBS) ./scripts/web-deps) && emcmake cmake -S . -B $(WASM) -DCMAKE_BUILD_TYPE=Release \
+	  -DHIDEOUT_WEB_PREFIX=$$prefix -DHIDEOUT_WEB_SITE=$(CURDIR)/$(WEB) \
+	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node);--no-experimental-fetch" >/dev/null
+
+web: web-configure
+	@cmake --build $(WASM) -j$(JOBS) --target hideout
+
+# The engine, game and end-to-end tests compiled to wasm and run under Node, except the cases that
+# need what a browser has not (fork, setrlimit, threads, the player as a program of its own); then
+# the page in headless Chromium, against the desktop player's offscreen picture of the menu.
+test-web: web
+	@cmake --build $(WASM) -j$(JOBS) --target engine_tests game_tests e2e_tests
+	@skipped=$$(grep -v '^#' tests/web/skipped-under-node.txt | paste -sd'|') && \
+	  cd $(WASM) && ctest -j$(JOBS) --output-on-failure --timeout 600 -E "$$skipped"
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST) -j$(JOBS) --target hideout
+	@# Mesa leaves its driver allocations to the exit: only the picture matters here.
+	@ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ./$(TEST)/app/hideout --data-dir build/web-menu-data --scene 1 --screenshot build/native-menu.png >/dev/null
+	@mkdir -p build/npm && (cmp -s tests/web/package-lock.json build/npm/package-lock.json || \
+	  (cp tests/web/package.json tests/web/package-lock.json build/npm/ && cd build/npm && npm ci --silent --no-audit --no-fund))
+	@NODE_PATH=$(CURDIR)/build/npm/node_modules HIDEOUT_WEB_SITE=$(CURDIR)/$(WEB) HIDEOUT_MENU_PNG=$(CURDIR)/build/native-menu.png \
+	  node --test tests/web/
+
+# Serves the browser build on this machine only: open http://127.0.0.1:8000/
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) 8000
 
 clean:
 	rm -rf build

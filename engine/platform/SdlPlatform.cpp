@@ -1,28 +1,15 @@
 #include <SDL.h>
 
 #include "engine/backends/curl/CurlHttpClient.h"
-#include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlHaptics.h"
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SdlGlWindow.h"
 
 namespace engine {
 namespace {
-
-class SdlGlWindow final : public Window {
-public:
-    explicit SdlGlWindow(std::unique_ptr<SdlWindow> window)
-        : window_(std::move(window)), renderer_([w = window_.get()] { w->Swap(); }) {}
-
-    glm::ivec2 DrawableSize() const override { return window_->DrawableSize(); }
-    RenderBackend& renderer() override { return renderer_; }
-
-private:
-    std::unique_ptr<SdlWindow> window_;
-    GlRenderer renderer_;  // declared after the window: its GL objects go while the context is there
-};
 
 class SdlPlatform final : public Platform {
 public:

@@ -364,6 +364,7 @@ void PrefStore::Commit() {
     if (rc == SQLITE_OK) {
         for (Slot* slot : unsaved_) slot->second.unsaved = false;
         unsaved_.clear();
+        if (saved_) saved_();
         return;
     }
     // Some errors end the transaction by themselves; the changes stay unsaved for the next try.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ public:
     /// returns, those changes survive the process being killed. Costs nothing without changes.
     void Commit();
 
+    /// Called after every commit that reached the file, e.g. to copy the file on to where it lasts.
+    void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
+
     Access GetAccess() const { return access_; }
     /// One line naming the keys whose current value is not in the file, and why; empty when
     /// everything written so far has been saved.
@@ -106,6 +110,7 @@ private:
     Access access_ = Access::MemoryOnly;
     std::string whyUnsaved_;  // what kept the last changes from the file
     std::set<int> reportedFailures_;
+    std::function<void()> saved_;
     // The connection outlives its statements: members are destroyed in reverse order.
     std::unique_ptr<sqlite3, DatabaseCloser> db_;
     Statement begin_, write_, commit_, rollback_;

@@ -1,6 +1,9 @@
 #include "game/core/PlayerPref.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/log/Log.h"
 #include "engine/scene/FieldCodecs.h"
@@ -10,11 +13,19 @@ namespace game {
 namespace {
 
 // Whole-text parses: a value that does not parse writes nothing.
-template <class T>
-bool ParseAll(const std::string& text, T& out) {
+bool ParseAll(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// strtof, as libc++ 13 has no floating-point from_chars; it alone would skip leading blanks.
+bool ParseAll(const std::string& text, float& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/backends/gl/GlProgram.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/Log.h"

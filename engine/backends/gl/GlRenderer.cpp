@@ -71,12 +71,16 @@ void UseBlending(bool additive) {
 }  // namespace
 
 GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(present)) {
+#if defined(__EMSCRIPTEN__)  // a browser's WebGL2 is OpenGL ES 3.0
+    const bool desktop = false;
+#else
     const bool desktop = epoxy_is_desktop_gl();
     if (epoxy_gl_version() < (desktop ? 33 : 30)) {
         LogError(std::string("renderer: ") + (desktop ? "OpenGL 3.3" : "OpenGL ES 3.0") + " is needed, the context offers " +
                  std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
         return;
     }
+#endif
     prelude_ = GlShaders::Prelude(desktop);
     KeepSoftwareRasterizerMemory();
     cache_ = std::make_unique<GlResourceCache>();

@@ -14,8 +14,8 @@ namespace {
 TEST(RefDeath, UsingAnEmptyReferenceNamesItsTypeAndStops) {
     SKIP_WITHOUT_CHECKS();
     const engine::Ref<engine::Light> never;
-    EXPECT_DEATH((void)never->intensity, "empty reference to engine::Light dereferenced");
-    EXPECT_DEATH((void)(*never).intensity, "empty reference to engine::Light dereferenced");
+    EXPECT_DEATH_IF_SUPPORTED((void)never->intensity, "empty reference to engine::Light dereferenced");
+    EXPECT_DEATH_IF_SUPPORTED((void)(*never).intensity, "empty reference to engine::Light dereferenced");
 }
 
 TEST(RefDeath, UsingAReferenceToADestroyedObjectNamesItsTypeAndStops) {
@@ -27,8 +27,8 @@ TEST(RefDeath, UsingAReferenceToADestroyedObjectNamesItsTypeAndStops) {
     world.Destroy(object);
     world.Frame();
     ASSERT_FALSE(light);
-    EXPECT_DEATH((void)light->intensity, "reference to a destroyed engine::Light dereferenced");
-    EXPECT_DEATH((void)holder->name, "reference to a destroyed engine::SceneObject dereferenced");
+    EXPECT_DEATH_IF_SUPPORTED((void)light->intensity, "reference to a destroyed engine::Light dereferenced");
+    EXPECT_DEATH_IF_SUPPORTED((void)holder->name, "reference to a destroyed engine::SceneObject dereferenced");
 }
 
 TEST(Ref, ALiveReferenceReachesItsTargetAndReadsAsNullWhenAsked) {

@@ -1,5 +1,7 @@
 #include "PermissionsApply.h"
 
+// Only Linux has capabilities; elsewhere (a wasm build under Node) there are none to drop.
+#if defined(__linux__)
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -34,5 +36,10 @@ PermissionsApply::PermissionsApply() : savedEffective_(Effective()) {
 PermissionsApply::~PermissionsApply() {
     if (savedEffective_ & kOverrides) SetEffective(savedEffective_);
 }
+#else
+namespace engine::test {
+PermissionsApply::PermissionsApply() = default;
+PermissionsApply::~PermissionsApply() = default;
+#endif
 
 }  // namespace engine::test

@@ -13,7 +13,7 @@ public:
     PermissionsApply& operator=(const PermissionsApply&) = delete;
 
 private:
-    uint32_t savedEffective_ = 0;
+    [[maybe_unused]] uint32_t savedEffective_ = 0;  // none to save where there are no capabilities
 };
 
 }  // namespace engine::test

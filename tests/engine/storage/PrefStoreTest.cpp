@@ -6,11 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,6 +56,13 @@ void RunSql(const std::string& path, const std::string& sql) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+// The float's bit pattern (so that -0 and 0 differ): libc++ 13 has no std::bit_cast.
+uint32_t Bits(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
 }
 
 std::vector<std::string> ErrorLines() {
@@ -165,8 +172,7 @@ TEST_F(PrefStoreTest, ExtremeValuesSurviveReopenWithoutAnExplicitCommit) {
     PrefStore store(nested);
     for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store.GetInt("int" + std::to_string(i), 7), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i)
-        EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat("float" + std::to_string(i), 7.0f)),
-                  std::bit_cast<uint32_t>(floats[i]))
+        EXPECT_EQ(Bits(store.GetFloat("float" + std::to_string(i), 7.0f)), Bits(floats[i]))
             << floats[i];
     for (size_t i = 0; i < std::size(strings); ++i)
         EXPECT_EQ(store.GetString("string" + std::to_string(i), "?"), strings[i]) << i;
@@ -315,9 +321,28 @@ TEST_F(PrefStoreTest, RowsOfTheWrongTypeAreReportedByKeyAndTheRestIsKept) {
     EXPECT_EQ(ErrorLines().size(), 1u);  // Volume was not written again
 }
 
+TEST_F(PrefStoreTest, SavedIsToldOncePerCommitThatWroteChanges) {
+    PrefStore store(path);
+    int saved = 0;
+    store.OnSaved([&] { ++saved; });
+    store.Commit();
+    EXPECT_EQ(saved, 0) << "nothing to write";
+    store.SetInt("LevelSelected", 2);
+    store.SetString("RateURL", "https://example.com/rate");
+    store.Commit();
+    EXPECT_EQ(saved, 1);
+    store.Commit();
+    EXPECT_EQ(saved, 1);
+    store.SetInt("LevelSelected", 3);
+    store.Commit();
+    EXPECT_EQ(saved, 2);
+}
+
 TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
     {
         PrefStore store(path);
+        int saved = 0;
+        store.OnSaved([&] { ++saved; });
         store.SetInt("LevelSelected", 2);
         store.Commit();
         {
@@ -328,6 +353,7 @@ TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
             store.SetInt("PlayerCash", 10);
             store.Commit();
         }
+        EXPECT_EQ(saved, 1) << "a failed save is not told";
         EXPECT_EQ(store.GetInt("LevelSelected", 1), 3);
         EXPECT_EQ(store.GetInt("PlayerCash", 0), 10);
         const std::vector<std::string> errors = ErrorLines();
@@ -336,6 +362,7 @@ TEST_F(PrefStoreTest, FailedSaveIsReportedOnceAndRetriedUntilItSucceeds) {
         EXPECT_EQ(store.UnsavedSummary(), path + ": not saved: LevelSelected, PlayerCash, RateURL (disk I/O error)");
         store.Commit();  // room again
         EXPECT_EQ(store.UnsavedSummary(), "");
+        EXPECT_EQ(saved, 2);
     }
     const PrefStore reopened(path);
     EXPECT_EQ(reopened.GetInt("LevelSelected", 1), 3);
