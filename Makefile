@@ -67,7 +67,7 @@ test-web: web
 	@cmake --build $(WASM) -j$(JOBS) --target engine_tests game_tests e2e_tests
 	@skipped=$$(grep -v '^#' tests/web/skipped-under-node.txt | paste -sd'|') && \
 	  cd $(WASM) && ctest -j$(JOBS) --output-on-failure --timeout 600 -E "$$skipped"
-	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON >/dev/null
 	@cmake --build $(TEST) -j$(JOBS) --target hideout
 	@# Mesa leaves its driver allocations to the exit: only the picture matters here.
 	@ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ./$(TEST)/app/hideout --data-dir build/web-menu-data --scene 1 --screenshot build/native-menu.png >/dev/null
