@@ -1,54 +1,65 @@
+#include "engine/platform/SdlPlatform.h"
+
 #include <SDL.h>
 
-#include "engine/backends/curl/CurlHttpClient.h"
+#include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlHaptics.h"
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/backends/sdl/SdlWindow.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/SdlGlWindow.h"
 
 namespace engine {
 namespace {
 
-class SdlPlatform final : public Platform {
+// An SDL window with its GL context and the renderer that draws into it.
+class SdlGlWindow final : public Window {
 public:
-    explicit SdlPlatform(std::unique_ptr<ContentFiles> content) : content_(std::move(content)) {}
+    explicit SdlGlWindow(std::unique_ptr<SdlWindow> window)
+        : window_(std::move(window)), renderer_([w = window_.get()] { w->Swap(); }) {}
 
-    std::string name() const override {
-        const std::string sdl = SDL_GetPlatform();
-        return sdl == "Android" || sdl == "iOS" ? sdl : "Desktop";
-    }
-    const ContentFiles& content() const override { return *content_; }
-    HttpClient& http() override { return http_; }
-
-    std::unique_ptr<Window> OpenWindow(const std::string& title, int width, int height, bool visible,
-                                       std::string& error) override {
-        auto window = SdlWindow::Open(title, width, height, visible, error);
-        if (!window) return nullptr;
-        return std::make_unique<SdlGlWindow>(std::move(window));
-    }
-    std::unique_ptr<InputBackend> OpenInput() override { return std::make_unique<SdlInput>(); }
-    std::unique_ptr<AudioBackend> OpenAudio(std::string& error) override { return SdlAudio::Open(error); }
-    std::unique_ptr<Haptics> OpenHaptics() override { return SdlHaptics::Open(); }
-    bool OpenURL(const std::string& url, std::string& error) override {
-        if (SDL_OpenURL(url.c_str()) == 0) return true;
-        error = SDL_GetError();
-        return false;
-    }
-    void Alert(const std::string& title, const std::string& message) override {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-    }
+    glm::ivec2 DrawableSize() const override { return window_->DrawableSize(); }
+    RenderBackend& renderer() override { return renderer_; }
 
 private:
-    std::unique_ptr<ContentFiles> content_;
-    CurlHttpClient http_;
+    std::unique_ptr<SdlWindow> window_;
+    GlRenderer renderer_;  // declared after the window: its GL objects go while the context is there
 };
 
 }  // namespace
 
-std::unique_ptr<Platform> MakeSdlPlatform(std::unique_ptr<ContentFiles> content) {
-    return std::make_unique<SdlPlatform>(std::move(content));
+SdlPlatform::SdlPlatform(std::unique_ptr<ContentFiles> content, std::unique_ptr<HttpClient> http)
+    : content_(std::move(content)), http_(std::move(http)) {}
+
+std::string SdlPlatform::name() const {
+    const std::string sdl = SDL_GetPlatform();
+    return sdl == "Android" || sdl == "iOS" ? sdl : "Desktop";
+}
+
+// In a browser the window is the page's canvas: SDL follows its size, times the pixel ratio.
+std::unique_ptr<Window> SdlPlatform::OpenWindow(const std::string& title, int width, int height, bool visible,
+                                                std::string& error) {
+    auto window = SdlWindow::Open(title, width, height, visible, error);
+    if (!window) return nullptr;
+    return std::make_unique<SdlGlWindow>(std::move(window));
+}
+
+std::unique_ptr<InputBackend> SdlPlatform::OpenInput() { return std::make_unique<SdlInput>(); }
+
+// A browser keeps the sound suspended until the first click, tap or key; SDL resumes it then.
+std::unique_ptr<AudioBackend> SdlPlatform::OpenAudio(std::string& error) { return SdlAudio::Open(error); }
+
+std::unique_ptr<Haptics> SdlPlatform::OpenHaptics() { return SdlHaptics::Open(); }
+
+// A browser opens it with window.open, in a new tab.
+bool SdlPlatform::OpenURL(const std::string& url, std::string& error) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+// A browser shows it with the page's alert().
+void SdlPlatform::Alert(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace engine

@@ -1,13 +1,8 @@
-#include <SDL.h>
 #include <emscripten/html5.h>
 
 #include "engine/backends/null/NullHttpClient.h"
-#include "engine/backends/sdl/SdlAudio.h"
-#include "engine/backends/sdl/SdlInput.h"
-#include "engine/backends/sdl/SdlWindow.h"
 #include "engine/log/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/SdlGlWindow.h"
+#include "engine/platform/SdlPlatform.h"
 
 namespace engine {
 namespace {
@@ -21,39 +16,13 @@ public:
     }
 };
 
-class WebPlatform final : public Platform {
+// SDL's devices on the page's canvas; no network until the browser has a fetch client.
+class WebPlatform final : public SdlPlatform {
 public:
-    explicit WebPlatform(std::unique_ptr<ContentFiles> content) : content_(std::move(content)) {}
+    explicit WebPlatform(std::unique_ptr<ContentFiles> content)
+        : SdlPlatform(std::move(content), std::make_unique<NullHttpClient>()) {}
 
-    std::string name() const override { return "Desktop"; }  // the game treats a browser as a desktop
-    const ContentFiles& content() const override { return *content_; }
-    HttpClient& http() override { return http_; }
-
-    // The window is the page's canvas: SDL follows its size on the page, times the pixel ratio.
-    std::unique_ptr<Window> OpenWindow(const std::string& title, int width, int height, bool visible,
-                                       std::string& error) override {
-        auto window = SdlWindow::Open(title, width, height, visible, error);
-        if (!window) return nullptr;
-        return std::make_unique<SdlGlWindow>(std::move(window));
-    }
-    std::unique_ptr<InputBackend> OpenInput() override { return std::make_unique<SdlInput>(); }
-    // The browser keeps the sound suspended until the first click, tap or key; SDL resumes it then.
-    std::unique_ptr<AudioBackend> OpenAudio(std::string& error) override { return SdlAudio::Open(error); }
     std::unique_ptr<Haptics> OpenHaptics() override { return std::make_unique<WebHaptics>(); }
-    // SDL opens it with window.open, in a new tab.
-    bool OpenURL(const std::string& url, std::string& error) override {
-        if (SDL_OpenURL(url.c_str()) == 0) return true;
-        error = SDL_GetError();
-        return false;
-    }
-    // SDL shows it with the page's alert().
-    void Alert(const std::string& title, const std::string& message) override {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-    }
-
-private:
-    std::unique_ptr<ContentFiles> content_;
-    NullHttpClient http_;
 };
 
 }  // namespace
