@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-std::string KindOf(std::filesystem::file_type type) {
+const char* KindOf(std::filesystem::file_type type) {
     using T = std::filesystem::file_type;
     switch (type) {
         case T::directory: return "a folder";
@@ -36,7 +36,7 @@ ContentFile ReadContentFile(const std::string& path) {
         return f;
     }
     if (ec) return refused("cannot be read (" + ec.message() + ")");
-    if (status.type() != fs::file_type::regular) return refused("not a regular file (" + KindOf(status.type()) + ")");
+    if (status.type() != fs::file_type::regular) return refused(std::string("not a regular file (") + KindOf(status.type()) + ")");
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) return refused("cannot be read (" + ec.message() + ")");
     if (size > kMaxContentFileBytes)
