@@ -7,7 +7,7 @@
 #include "engine/device/Settings.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
-#include "engine/platform/ContentFolder.h"
+#include "engine/platform/DefaultContentFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneManager.h"

@@ -2,33 +2,28 @@
 // the reason instead of a win counted twice.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/TempFolder.h"
 #include "game/bot/AutoPlayer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A copy of the shipped content whose level 2 scene asks for a sound the content lacks; removed
-/// with the value.
+/// A copy of the shipped content whose level 2 scene asks for a sound the content lacks.
 struct ContentWithBrokenLevel2 {
-    const std::string dir = (fs::temp_directory_path() / ("hideout-bot-" + std::to_string(getpid()))).string();
+    engine::test::TempFolder folder;
+    const std::string dir = folder.File("content");
 
     ContentWithBrokenLevel2() {
         fs::copy(fs::path(HIDEOUT_TEST_DATA) / ".." / ".." / "content", dir, fs::copy_options::recursive);
         std::ofstream(dir + "/scenes/level2.json")
             << R"({"objects": [{"name": "Level2", "components": [{"type": "AudioSource", "clip": "missing_music"}]}]})";
-    }
-    ~ContentWithBrokenLevel2() {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "engine/platform/ContentFolder.h"
+#include "engine/platform/DefaultContentFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
