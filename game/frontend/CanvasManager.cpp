@@ -7,6 +7,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsMediationScript.h"
 #include "game/core/GameHandler.h"
 #include "game/core/LevelController.h"
 #include "game/core/Progress.h"
@@ -59,8 +61,10 @@ void CanvasManager::NextLevel() { DelayedLoad(false); }
 void CanvasManager::Home() { DelayedLoad(true); }
 
 void CanvasManager::ShowInterstitial() {
-    // The ads facade is not part of the game yet, so there is never one to ask.
-    engine::Log("Adsmanager is Null");
+    if (AdsManager* ads = AdsManager::instance; ads && ads->adsScript)
+        ads->adsScript->ShowInterstitial();
+    else
+        engine::Log("Adsmanager is Null");
 }
 
 void CanvasManager::DelayedLoad(bool home) {
