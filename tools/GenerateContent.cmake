@@ -4,3 +4,4 @@
 execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/levelgen/gen.py ${CONTENT} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${TOOLS}/gen_icons ${CONTENT}/icons COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${TOOLS}/gen_sounds ${CONTENT}/sounds COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/levelgen/menu.py ${CONTENT} COMMAND_ERROR_IS_FATAL ANY)

@@ -12,6 +12,8 @@
 namespace engine {
 
 float Canvas::scaleFactor() const {
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(std::max(1, Screen::width) / kReferenceResolution.x, std::max(1, Screen::height) / kReferenceResolution.y);
     const float w = std::log2(std::max(1, Screen::width) / kReferenceResolution.x);
     const float h = std::log2(std::max(1, Screen::height) / kReferenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
@@ -44,7 +46,8 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Reflect(Reflection<Canvas>& r) {
-    r.Field("sortOrder", &Canvas::sortOrder).Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    r.Field("sortOrder", &Canvas::sortOrder).Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("screenMatchMode", &Canvas::screenMatchMode);
 }
 
 ENGINE_REFLECT(Canvas);

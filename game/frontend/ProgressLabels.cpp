@@ -3,19 +3,16 @@
 #include <string>
 
 #include "engine/scene/FieldCodecs.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
-#include "game/core/Progress.h"
-#include "game/frontend/SceneList.h"
 
 namespace game {
 
 void ProgressLabels::Start() {
-    // The level that Play loads.
+    // Counts on past the last level scene, where the stored level number starts again at 1.
     if (levelText)
-        levelText->text = "LEVEL " + std::to_string(Progress::SelectedLevel(kMainMenuScene, engine::SceneCount()));
+        levelText->text = "LEVEL " + std::to_string(engine::PlayerPrefs::GetInt(Constant::levelCompleted, 0) + 1);
     if (cashText) cashText->text = "$ " + std::to_string(engine::PlayerPrefs::GetInt(Constant::playerCash, 0));
 }
 

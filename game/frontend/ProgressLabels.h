@@ -7,7 +7,7 @@ class Text;
 
 namespace game {
 
-/// Shows the number of the level Play loads ("LEVEL 3") and cash ("$ 40") on the menu page when it starts.
+/// Shows the player's level, levels completed + 1 ("LEVEL 3"), and cash ("$ 40") on the menu page when it starts.
 class ProgressLabels : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> levelText;

@@ -49,6 +49,28 @@ TEST(UiLayout, AnchorsPivotAndSizePlaceTheRectOnScreen) {
     }
 }
 
+TEST(UiLayout, AnExpandingCanvasKeepsTheWholeReferenceRectOnEveryScreen) {
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+    };
+    for (const Case c : {Case{{540, 960}, 0.5f}, Case{{960, 540}, 540.0f / 1920}, Case{{1080, 2400}, 1.0f}}) {
+        engine::World world(uitest::UiContent(c.screen.x, c.screen.y));
+        engine::SceneObject* canvas = uitest::MakeCanvas(world, "Canvas");
+        canvas->GetComponent<engine::Canvas>()->screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
+        RectTransform* rt = uitest::MakeBox(world, canvas->transform(), "Reference", {}, {1080, 1920});
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+        world.Frame();
+        const std::string what = std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y);
+        EXPECT_FLOAT_EQ(canvas->GetComponent<engine::Canvas>()->scaleFactor(), c.scale) << what;
+        const auto corners = rt->GetWorldCorners();
+        EXPECT_GE(corners[0].x, -0.01f) << what;
+        EXPECT_GE(corners[0].y, -0.01f) << what;
+        EXPECT_LE(corners[2].x, c.screen.x + 0.01f) << what;
+        EXPECT_LE(corners[2].y, c.screen.y + 0.01f) << what;
+    }
+}
+
 TEST(UiLayout, ChildrenFollowTheirParentRect) {
     engine::World world(uitest::UiContent());
     engine::SceneObject* canvas = uitest::MakeCanvas(world, "Canvas");
