@@ -156,6 +156,9 @@ void AutoPlayer::ReportSummary() const {
                   levelsDone_, summary_.secondsUsed, summary_.objectsFound);
     Report(line);
     if (!summary_.slowest.empty()) Report("  slowest: " + summary_.slowest);
+    std::string bought;
+    for (const std::string& item : menu_.bought()) bought += (bought.empty() ? "" : ", ") + item;
+    Report("  bought: " + (bought.empty() ? std::string("nothing") : bought));
 }
 
 AutoPlayer::Outcome AutoPlayer::Step() {
@@ -178,11 +181,17 @@ AutoPlayer::Outcome AutoPlayer::Step() {
             Report("stuck in scene " + std::to_string(scene));
             return Outcome::Failed;
         }
-        // Scene 1: press Play once the menu is up, then wait for the level to load.
-        if (scene == 1 && engine::Time::time >= nextActionTime_ && Script().Idle()) {
-            for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-                if (TapButton(&b->gameObject(), "Play")) break;
-            nextActionTime_ = engine::Time::time + 5.0;
+        if (engine::Time::time < nextActionTime_ || !Script().Idle()) return Outcome::Playing;
+        // Scene 0: accept the consent prompt. Scene 1: shop, then Play and wait for the level to load.
+        const bool finished = levelsDone_ >= levelsWanted_;
+        if (scene == 0 && menu_.SplashStep()) nextActionTime_ = engine::Time::time + 1.0;
+        if (scene == 1) {
+            if (menu_.MenuStep(!finished)) {
+                nextActionTime_ = engine::Time::time + 1.0;
+            } else if (finished) {
+                ReportSummary();
+                return Outcome::Done;
+            }
         }
         return Outcome::Playing;
     }
@@ -217,11 +226,7 @@ AutoPlayer::Outcome AutoPlayer::Step() {
                 levelsDone_ = won;
                 CountWin(level, gh);
             }
-            if (levelsDone_ >= levelsWanted_) {
-                ReportSummary();
-                return Outcome::Done;
-            }
-            TapButton(hud->levelComplete.get(), "Next");
+            TapButton(hud->levelComplete.get(), "Home");
             nextActionTime_ = engine::Time::time + 10.0;  // the next scene resets it
             return Outcome::Playing;
         }

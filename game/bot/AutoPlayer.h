@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/bot/MenuPlayer.h"
+
 namespace engine {
 class World;
 class SceneObject;
@@ -18,15 +20,18 @@ class Objects_Hidden;
 /// first along the tap's sphere), or null.
 Objects_Hidden* ReachableObject(glm::vec2& screenPoint);
 
-/// Plays levels through the real input path, as a player would: from the splash through the
-/// menu's Play button, tapping objects still to find (spaced so rapid tapping never costs time),
-/// orbiting when none is in reach, and pressing Next after each win.
+/// Plays levels through the real input path, as a player would: from the consent prompt and the
+/// splash through the menu's Play button, tapping objects still to find (spaced so rapid tapping
+/// never costs time), orbiting when none is in reach, and going Home after each win, where it
+/// buys the characters its cash pays for.
 class AutoPlayer {
 public:
     /// `levels` 0 plays every level scene once.
     AutoPlayer(engine::World& world, int levels);
     /// 0 when every level was completed in its time, 1 otherwise.
     int Run();
+    /// Cash the bot spent in the shop.
+    int cashSpent() const { return menu_.cashSpent(); }
 
 private:
     enum class Outcome { Playing, Done, Failed };
@@ -38,6 +43,7 @@ private:
     void ReportSummary() const;
 
     engine::World& world_;
+    MenuPlayer menu_;
     int levelsWanted_;
     int levelsDone_ = 0;
     int lastScene_ = -2;

@@ -335,7 +335,7 @@ def settings_panel():
                               label("Title", "SETTINGS", 76, (0, 245), (820, 120)),
                               toggle("SoundToggle", -170, "soundStatus", "sound", "soundIcon", "SOUND"),
                               toggle("VibrationToggle", 170, "VibrationToggle", "vibration", "vibrationIcon", "VIBRATION"),
-                              button("Close", [("canvasCtl", "SettingsToggle")], (-20, -20), (150, 150), WHITE,
+                              button("Close", [("canvasCtl", "SettingsToggle")], (-20, -20), (170, 170), WHITE,
                                      [icon("cross", 80)], anchor=(1, 1), pivot=(1, 1), sprite="circle"),
                           ]}]}
 
