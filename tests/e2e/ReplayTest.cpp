@@ -57,10 +57,12 @@ TEST_F(Replay, ReplaysIntoAnEmptyDataFolderAndLeavesTheRecordedProgressThere) {
 
 TEST_F(Replay, RefusesADataFolderThatHoldsOtherProgress) {
     RecordBotSession();
-    // The recorded data folder now holds the won level: the session would go otherwise from it.
+    // The recorded data folder now holds the consent and the won level: the session would go
+    // otherwise from it. The first key that differs is named.
     const auto replay = RunHideout({"--headless", "--replay", recording, "--data-dir", folder.File("recorded")});
     EXPECT_EQ(replay.exitCode, 1);
-    EXPECT_NE(replay.err.find("holds other preferences than the recording began with: LevelCompleted is 1"),
+    EXPECT_NE(replay.err.find("holds other preferences than the recording began with: ConsentPopUp is 1 (the recording "
+                              "began without it)"),
               std::string::npos)
         << replay.err;
 }
@@ -102,7 +104,7 @@ TEST(InputScript, AScriptThatIsNotDoneInTimeSaysWhereItWaits) {
     const auto run = RunHideout({"--headless", "--input", kReplayData + "level1.input", "--seconds", "2"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("the input script was not done after 2 s of game time, at " + kReplayData +
-                           "level1.input:5: at 4 tap 0.50 0.31"),
+                           "level1.input:7: at 5 tap 0.50 0.229"),
               std::string::npos)
         << run.err;
 }

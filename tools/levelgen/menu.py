@@ -300,7 +300,7 @@ def shop_page():
     players = [{"player": f"player{k}", "price": price, "isPurchased": owned}
                for k, (_n, _s, _c, _h, _hc, price, owned) in enumerate(CHARACTERS)]
     action = lambda name, node_id, operation, text, color: button(  # noqa: E731
-        name, [("shop", operation)], (0, -560), (600, 190), color, [fill_label(text, 80)], node_id=None,
+        name, [("shop", operation)], (0, -660), (600, 190), color, [fill_label(text, 80)], node_id=None,
         extra=[{"type": "CanvasGroup", "@id": node_id}])
     return {"name": "CharacterPage", "@id": "characterPage", "active": False,
             "components": [stretch(), {"type": "PlayerSelection", "@id": "shop", "selectButton": "selectGroup",
@@ -312,7 +312,7 @@ def shop_page():
                        sprite="circle", node_id="previousBtn"),
                 button("Next", [CLICK, ("shop", "EnablePlayer", 1)], (400, -80), (190, 190), BLUE, [fill_label(">", 110)],
                        sprite="circle", node_id="nextBtn"),
-                label("Price", "Owned", 84, (0, -340), (700, 120), GOLD, node_id="priceText"),
+                label("Price", "Owned", 84, (0, -470), (700, 120), GOLD, node_id="priceText"),
                 action("Select", "selectGroup", "SelectPlayer", "SELECT", ORANGE),
                 action("Buy", "buyGroup", "BuyPlayer", "BUY", [0.3, 0.72, 0.36, 1]),
             ]}

@@ -102,6 +102,7 @@ TEST_F(UnsavedReportTest, ReadOnlyDataFolderShowsTheStoredLevelAndSaysAtExitWhat
     {
         PrefStore store(PrefsPathIn(folder.Path()));
         store.SetInt("LevelSelected", 2);  // the last of the two shipped levels
+        store.SetInt("LevelCompleted", 1);  // the menu shows levels completed + 1
         store.SetInt("PlayerCash", 40);
     }
     for (const auto& entry : fs::directory_iterator(folder.Path())) fs::permissions(entry.path(), fs::perms::owner_read);
@@ -123,7 +124,8 @@ TEST_F(UnsavedReportTest, ReadOnlyDataFolderShowsTheStoredLevelAndSaysAtExitWhat
         LogCapture::Clear();
         EXPECT_FALSE(ReportUnsaved());
         ASSERT_EQ(ErrorLines().size(), 1u);
-        EXPECT_TRUE(LogCapture::Contains(": not saved: LevelSelected (the file is read-only)"));
+        // The menu counted its visit too.
+        EXPECT_TRUE(LogCapture::Contains(": not saved: EnableCount, LevelSelected (the file is read-only)"));
     }
     fs::permissions(folder.Path(), fs::perms::owner_all);
 }

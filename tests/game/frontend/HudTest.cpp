@@ -243,7 +243,9 @@ TEST(Hud, TheReviveOfferShowsTheCashAndClosingItLosesTheLevel) {
 TEST(Content, TheSplashHandsOverToTheMenuWhosePlayButtonShowsTheLoadingOverlay) {
     engine::World world;
     engine::PlayerPrefs::SetInt("LevelSelected", 2);
+    engine::PlayerPrefs::SetInt("LevelCompleted", 1);  // the menu shows levels completed + 1
     engine::PlayerPrefs::SetInt("PlayerCash", 30);
+    engine::PlayerPrefs::SetInt("ConsentPopUp", 1);  // accepted on an earlier start
     engine::LogCapture::Clear();
     ASSERT_EQ(engine::SceneCount(), 4);
     ASSERT_TRUE(world.Scenes().LoadNow(0));
@@ -252,7 +254,7 @@ TEST(Content, TheSplashHandsOverToTheMenuWhosePlayButtonShowsTheLoadingOverlay) 
     auto* page = world.Find("MainPage");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Child(page, "Level")->GetComponent<engine::Text>()->text, "LEVEL 2");
-    EXPECT_EQ(Child(page, "Cash/Amount")->GetComponent<engine::Text>()->text, "$ 30");
+    EXPECT_EQ(Child(world.Find("MainMenuCanvas"), "Cash/Amount")->GetComponent<engine::Text>()->text, "$ 30");
 
     Tap(world, Child(page, "PlayButton"));
     EXPECT_NE(world.FindObjectOfType<game::LoadingScreen>(), nullptr);

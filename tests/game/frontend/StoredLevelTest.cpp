@@ -49,8 +49,8 @@ TEST(StoredLevel, AnyStoredNumberReachesAPlayableLevelOfTheTwoShipped) {
         PlayerPrefs::SetInt("LevelSelected", c.stored);
         ASSERT_TRUE(world.Scenes().LoadNow(1));
         world.Frame();
-        EXPECT_EQ(Child(world.Find("MainPage"), "Level")->GetComponent<engine::Text>()->text,
-                  "LEVEL " + std::to_string(c.level));
+        // The menu counts levels completed, not the stored number, which may wrap or be wrong.
+        EXPECT_EQ(Child(world.Find("MainPage"), "Level")->GetComponent<engine::Text>()->text, "LEVEL 1");
 
         PlayFromTheMenu(world);
         EXPECT_EQ(engine::ActiveSceneIndex(), c.level + 1);
