@@ -13,11 +13,10 @@ void ProgressLabels::Start() {
     // Counts on past the last level scene, where the stored level number starts again at 1.
     if (levelText)
         levelText->text = "LEVEL " + std::to_string(engine::PlayerPrefs::GetInt(Constant::levelCompleted, 0) + 1);
-    if (cashText) cashText->text = "$ " + std::to_string(engine::PlayerPrefs::GetInt(Constant::playerCash, 0));
 }
 
 void ProgressLabels::Reflect(engine::Reflection<ProgressLabels>& r) {
-    r.Field("levelText", &ProgressLabels::levelText).Field("cashText", &ProgressLabels::cashText);
+    r.Field("levelText", &ProgressLabels::levelText);
 }
 
 }  // namespace game

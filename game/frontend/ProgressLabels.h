@@ -7,11 +7,10 @@ class Text;
 
 namespace game {
 
-/// Shows the player's level, levels completed + 1 ("LEVEL 3"), and cash ("$ 40") on the menu page when it starts.
+/// Shows the player's level, levels completed + 1 ("LEVEL 3"), on the menu page when it starts.
 class ProgressLabels : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> cashText;
 
     void Start() override;
 

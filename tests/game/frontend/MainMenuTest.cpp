@@ -6,6 +6,7 @@
 
 #include "game/frontend/MenuFixture.h"
 #include "engine/device/Device.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdRewardManager.h"
 #include "game/core/Constant.h"
+#include "game/frontend/AudioManager.h"
 #include "game/frontend/MainMenuCanvas.h"
 
 namespace {
@@ -109,6 +111,16 @@ TEST(MainMenu, ACashVideoWatchedToTheEndAddsExactly200) {
     game::AdRewardManager::RM->RewardMananger(false);
     game::AdRewardManager::RM->RewardMananger(true);
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerCash", 0), 435) << "a failed video stops the payments";
+}
+
+TEST(MainMenu, EveryVisitStartsTheGameplayMusicLoop) {
+    Menu menu;
+    menu.Load();
+    game::AudioManager* audio = game::AudioManager::am.get();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->audioSource->clip, audio->gamePlayAudio);
+    EXPECT_TRUE(audio->audioSource->loop);
+    EXPECT_TRUE(audio->audioSource->isPlaying());
 }
 
 TEST(MainMenu, ShowsLevelsCompletedPlusOneWhereTheStoredLevelWrapped) {
