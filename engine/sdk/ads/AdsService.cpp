@@ -36,7 +36,7 @@ const Reward kReward{"Reward", 1.0};
 }  // namespace
 
 AdsService::AdsService(World& world)
-    : network(AdNetworkSettings::FromSettings()), world_(world), headless_(world.options().headless) {}
+    : network(AdNetworkSettings::FromSettings()), endsByItself(world.options().headless) {}
 
 AdsService::~AdsService() = default;
 
@@ -157,7 +157,7 @@ void AdsService::AdvanceShowing() {
         Post([held = showing_] { static_cast<RewardedAd&>(*held).OnUserEarnedReward.Raise(kReward); });
     }
     bool ends = pressed;
-    if (headless_) {
+    if (endsByItself) {
         const bool closesEarly = rewarded && network.rewardOutcome == AdNetworkSettings::RewardOutcome::ClosedEarly;
         ends = ends || (closesEarly ? view_->closeButtonShown() : view_->watchedToEnd());
     }

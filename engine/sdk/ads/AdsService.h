@@ -32,6 +32,9 @@ public:
 
     /// How the network behaves: from the settings, and scriptable by tests.
     AdNetworkSettings network;
+    /// Whether full-screen ads end by themselves, as `network.rewardOutcome` says: when no
+    /// person sits in front of the screen (headless). Tests may set it either way.
+    bool endsByItself;
 
     void BeginFrame() override;
     bool CoversGame() const override { return view_ != nullptr; }
@@ -67,8 +70,6 @@ private:
     void CloseShowing();
     void RefreshBanner();
 
-    World& world_;
-    bool headless_;
     std::vector<PendingLoad> loads_;
     std::vector<std::function<void()>> events_;
     std::shared_ptr<Ad> showing_;  // held until its closed event is out
