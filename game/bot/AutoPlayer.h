@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/bot/BotReviver.h"
+
 namespace engine {
 class World;
 class SceneObject;
@@ -23,8 +25,9 @@ Objects_Hidden* ReachableObject(glm::vec2& screenPoint);
 /// orbiting when none is in reach, and pressing Next after each win.
 class AutoPlayer {
 public:
-    /// `levels` 0 plays every level scene once.
-    AutoPlayer(engine::World& world, int levels);
+    /// `levels` 0 plays every level scene once. In level `failLevel` (counted from 1; 0 none)
+    /// the bot lets the clock run out to revive, once with cash and once with a video.
+    AutoPlayer(engine::World& world, int levels, int failLevel = 0);
     /// 0 when every level was completed in its time, 1 otherwise.
     int Run();
 
@@ -48,6 +51,8 @@ private:
     int levelNumber_ = 0;  // the level the menu's Play loads, when the level scene came up
     int completedAtStart_ = 0;  // stored "LevelCompleted" when the bot began: wins count from it
     int failedLoadsAtStart_ = 0;  // scene loads that had failed before the bot began
+    int levelsPlayed_ = 0;  // level scenes the bot has entered, counted from 1
+    BotReviver reviver_;
 
     // What the final summary says, kept as running figures however long the bot plays.
     struct Summary {
