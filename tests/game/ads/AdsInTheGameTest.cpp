@@ -45,7 +45,7 @@ struct FirstLevel {
     engine::World world{ads_test::Options()};
     CanvasManager* hud = nullptr;
 
-    explicit FirstLevel(int cash) {
+    explicit FirstLevel(int cash, bool runOutOfTime = true) {
         PlayerPrefs::SetInt(game::Constant::playerCash, cash);
         PlayerPrefs::SetInt(game::Constant::levelCompleted, 1);  // past the tutorial
         world.Scenes().LoadNow(0);
@@ -55,6 +55,7 @@ struct FirstLevel {
         world.RunUntil([] { return game::AdsManager::instance && game::AdsManager::instance->HasRewardedVideo(); },
                        10.0f);
         hud = CanvasManager::instance;
+        if (!runOutOfTime) return;
         hud->TimerObj->GetComponent<game::Timer>()->remainingTime = 0.5f;
         world.RunUntil([] { return GameHandler::gameState == GameState::Revive; }, 2.0f);
         world.RunFrames(2);
@@ -66,7 +67,7 @@ struct FirstLevel {
 }  // namespace
 
 TEST(AdsInTheGame, TheSplashsAdsManagerOutlivesTheSceneAndTheRevivePopUpPaysWithCash) {
-    FirstLevel game(50);
+    FirstLevel game(10);  // exactly the cost
     ASSERT_TRUE(game::AdsManager::instance) << "kept across the load";
     ASSERT_EQ(GameHandler::gameState, GameState::Revive);
     ASSERT_TRUE(game.hud->revive->activeSelf());
@@ -106,4 +107,19 @@ TEST(AdsInTheGame, TheBannerKeepsTheHudAboveItsStripAndAnInterstitialFollowsTheL
     auto* ads = game.world.Get<engine::ads::AdsService>();
     ASSERT_TRUE(game.world.RunUntil([&] { return ads->showing() != nullptr; }, 3.0f)) << "an interstitial 1 s later";
     EXPECT_EQ(ads->showing()->kind(), engine::ads::Ad::Kind::Interstitial);
+}
+
+TEST(AdsInTheGame, PausingShowsAnInterstitialAndThenThePausePanel) {
+    FirstLevel game(0, /*runOutOfTime=*/false);
+    ASSERT_EQ(GameHandler::gameState, GameState::GameStart);
+    ASSERT_TRUE(game::AdsManager::instance->adsScript->InterstitialLoaded());
+    Tap(game.world, Child(game.hud->hUD, "PauseButton"));
+    auto* ads = game.world.Get<engine::ads::AdsService>();
+    ASSERT_NE(ads->showing(), nullptr);
+    EXPECT_EQ(ads->showing()->kind(), engine::ads::Ad::Kind::Interstitial);
+    EXPECT_EQ(GameHandler::gameState, GameState::GamePaused);
+    ASSERT_TRUE(game.world.RunUntil([&] { return !ads->showing(); }, 10.0f));
+    game.world.Frame();
+    EXPECT_TRUE(game.hud->pausePanel->activeSelf());
+    EXPECT_TRUE(engine::LogCapture::Contains("HandleInterstitialClosed event received"));
 }
