@@ -35,28 +35,28 @@ std::string AdRequest::Summary() const {
     return out;
 }
 
-AdRequest::Builder& AdRequest::Builder::AddTestDevice(std::string id) {
-    request_.testDevices.push_back(std::move(id));
+AdRequest::Builder& AdRequest::Builder::AddTestDevice(std::string value) {
+    request_.testDevices.push_back(std::move(value));
     return *this;
 }
 
-AdRequest::Builder& AdRequest::Builder::AddKeyword(std::string keyword) {
-    request_.keywords.push_back(std::move(keyword));
+AdRequest::Builder& AdRequest::Builder::AddKeyword(std::string value) {
+    request_.keywords.push_back(std::move(value));
     return *this;
 }
 
-AdRequest::Builder& AdRequest::Builder::SetGender(Gender gender) {
-    request_.gender = gender;
+AdRequest::Builder& AdRequest::Builder::SetGender(Gender value) {
+    request_.gender = value;
     return *this;
 }
 
-AdRequest::Builder& AdRequest::Builder::SetBirthday(BirthDate date) {
-    request_.birthday = date;
+AdRequest::Builder& AdRequest::Builder::SetBirthday(BirthDate value) {
+    request_.birthday = value;
     return *this;
 }
 
-AdRequest::Builder& AdRequest::Builder::TagForChildDirectedTreatment(bool childDirected) {
-    request_.childDirectedTreatment = childDirected;
+AdRequest::Builder& AdRequest::Builder::TagForChildDirectedTreatment(bool value) {
+    request_.childDirectedTreatment = value;
     return *this;
 }
 

@@ -34,11 +34,11 @@ struct AdRequest {
 
 class AdRequest::Builder {
 public:
-    Builder& AddTestDevice(std::string id);
-    Builder& AddKeyword(std::string keyword);
-    Builder& SetGender(Gender gender);
-    Builder& SetBirthday(BirthDate date);
-    Builder& TagForChildDirectedTreatment(bool childDirected);
+    Builder& AddTestDevice(std::string value);
+    Builder& AddKeyword(std::string value);
+    Builder& SetGender(Gender value);
+    Builder& SetBirthday(BirthDate value);
+    Builder& TagForChildDirectedTreatment(bool value);
     Builder& AddExtra(std::string key, std::string value);
     AdRequest Build() const { return request_; }
 
