@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/ReviveManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
@@ -48,7 +49,9 @@ bool BotReviver::CanPayCash() const {
 
 bool BotReviver::HoldsBack(int levelNumber) const {
     if (levelNumber != failLevel_ || !Offer()) return false;
-    return !videoDone_ || (!cashDone_ && CanPayCash());
+    // Only for a revive it can have: a network without videos leaves the cash one.
+    const bool video = AdsManager::instance && AdsManager::instance->HasRewardedVideo();
+    return (!videoDone_ && video) || (!cashDone_ && CanPayCash());
 }
 
 BotReviver::Step BotReviver::AtOffer(int levelNumber) {

@@ -15,7 +15,8 @@ public:
     /// lets run out; 0 never.
     BotReviver(int failLevel, Report report);
 
-    /// Whether the bot holds back in level `levelNumber` so that its clock runs out.
+    /// Whether the bot holds back in level `levelNumber` so that its clock runs out: while a
+    /// revive path it has not taken is open to it.
     bool HoldsBack(int levelNumber) const;
     enum class Step { Waiting, Chosen, NothingToRevive };
     /// At the open revive offer: presses the next path once an option is usable.

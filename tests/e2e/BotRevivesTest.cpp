@@ -33,6 +33,16 @@ TEST(BotRevives, OnceWithCashOnceWithAVideoAndFinishesTheLevelAndTheSessionRepla
     EXPECT_EQ(StateHashIn(replay), StateHashIn(run));
 }
 
+TEST(BotRevives, WithoutVideosOnlyWithCashAndStillFinishesTheLevel) {
+    engine::test::TempFolder folder;
+    const auto run = RunHideout({"--headless", "--data-dir", folder.File("played"), "--autoplay", "2", "--bot-fail", "2",
+                                 "--set", "ads.fillRate=0"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("revives with cash"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("revives with a rewarded video"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("bot: summary: 2 level(s) completed"), std::string::npos) << run.out;
+}
+
 TEST(BotRevives, TheBotFailFlagNeedsTheBot) {
     const auto run = RunHideout({"--headless", "--bot-fail", "2"});
     EXPECT_EQ(run.exitCode, 2);

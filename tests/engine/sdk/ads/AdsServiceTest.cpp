@@ -6,6 +6,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/log/Log.h"
 #include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/EventLog.h"
@@ -290,4 +291,32 @@ TEST(AdsService, InitialisationCompletesAtTheNextFrame) {
     world.Frame();
     EXPECT_TRUE(done);
     EXPECT_TRUE(Logged("initialized"));
+}
+
+TEST(AdsService, SettingsThatDoNotFitAreNamedAndTheDefaultsHold) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ads.fillRate", "2", "setting 'ads.fillRate': 2.000000 is not between 0 and 1; using 1"},
+        {"ads.rewardOutcome", "maybe", "setting 'ads.rewardOutcome': \"maybe\" is not earned or closedEarly; using earned"},
+        {"ads.loadSeconds", "-1", "setting 'ads.loadSeconds': -1.000000 is below 0; using 1.000000"},
+        {"ads.rewardedSeconds", "soon", "setting 'ads.rewardedSeconds': \"soon\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture::Clear();
+        engine::WorldOptions options;
+        options.settings = {{c.key, c.value}};
+        engine::World world(options);
+        EXPECT_TRUE(engine::LogCapture::Contains(c.message)) << c.key << ": "
+                                                             << (engine::LogCapture::Lines().empty() ? "" : engine::LogCapture::Lines().back());
+        const AdNetworkSettings& network = Service(world).network;
+        const AdNetworkSettings defaults;
+        EXPECT_EQ(network.fillRate, defaults.fillRate);
+        EXPECT_EQ(network.loadSeconds, defaults.loadSeconds);
+        EXPECT_EQ(network.rewardedSeconds, defaults.rewardedSeconds);
+        EXPECT_EQ(network.rewardOutcome, defaults.rewardOutcome);
+    }
 }
