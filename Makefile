@@ -25,10 +25,11 @@ run: release
 	./$(RELEASE)/app/hideout $(ARGS)
 
 # Plays every level headless with the bot, from a fresh data folder: for machines without a display.
+# In the second level the bot lets the clock run out and revives, once with cash, once with a video.
 # The session is recorded: `hideout --replay build/demo-session.jsonl` plays it again in a window.
 demo: release
 	@rm -rf build/demo-data
-	./$(RELEASE)/app/hideout --headless --data-dir build/demo-data --autoplay all --record build/demo-session.jsonl
+	./$(RELEASE)/app/hideout --headless --data-dir build/demo-data --autoplay all --bot-fail 2 --record build/demo-session.jsonl
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer: the suite runs under both.
 test: setup

@@ -85,6 +85,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                     ->type_name("N|all")
                     ->check(Accepts("a number of levels, 1 or more, or \"all\"",
                                     [](const std::string& v) { return v == "all" || AtLeast(v, 1); }));
+    cli.add_option("--bot-fail", o.botFail,
+                   "the bot lets the clock of its Nth level run out, revives once with cash and once with a video, "
+                   "then finishes it")
+        ->type_name("N")
+        ->check(Accepts("a level number, 1 or more", [](const std::string& v) { return AtLeast(v, 1); }))
+        ->needs(bot);
     auto* headless = cli.get_option("--headless");
     float seconds = 0.0f;
     auto* secondsOption =

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     }
     int result = 0;
     if (flags->autoplay) {
-        game::AutoPlayer bot(world, *flags->autoplay);
+        game::AutoPlayer bot(world, *flags->autoplay, flags->botFail);
         result = bot.Run();
     } else if (script) {
         result = RunScript(world, *script, *flags);

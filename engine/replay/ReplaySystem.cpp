@@ -122,7 +122,7 @@ void ReplaySystem::BeginFrame() {
 }
 
 void ReplaySystem::EndFrame() {
-    if (recorder_ && !recorder_->EndFrame(Time::frameCount - firstFrame_, Time::deltaTime)) {
+    if (recorder_ && !recorder_->EndFrame(Time::frameCount - firstFrame_, Time::unscaledDeltaTime)) {
         LogError("recording " + recorder_->path() + ": cannot be written any more; the recording stops here");
         recorder_.reset();
         Random::Release();

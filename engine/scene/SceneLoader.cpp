@@ -20,7 +20,8 @@ constexpr int kMaxTemplateDepth = 16;
 constexpr int kMaxObjectDepth = 64;
 
 const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                              "@id", "components", "children", "template", "override"};
+                                              "@id", "components", "children", "template", "override",
+                                              "keepAcrossLoads"};
 
 std::string Where(const std::string& file, const std::string& path) { return file + ": object '" + path + "'"; }
 
@@ -94,6 +95,11 @@ void SceneLoader::ApplyObjectKeys(SceneObject& o, const json& node, Scope& scope
     if (auto it = node.find("active"); it != node.end()) {
         if (!it->is_boolean()) fail("active", "expected true or false");
         o.activeSelf_ = it->get<bool>();
+    }
+    if (auto it = node.find("keepAcrossLoads"); it != node.end()) {
+        if (!it->is_boolean()) fail("keepAcrossLoads", "expected true or false");
+        if (o.transform().parent()) fail("keepAcrossLoads", "only an object at the top of the scene can be kept");
+        o.keep_ = it->get<bool>();
     }
     struct NullContext : LoadContext {
         Object* ResolveId(const std::string&) override { return nullptr; }

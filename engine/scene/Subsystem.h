@@ -19,6 +19,11 @@ public:
     virtual void Render() {}
     /// Step 8, after destroyed objects are gone and any scene load is done.
     virtual void EndFrame() {}
+    /// True while the service holds the whole screen in front of the game (a full-screen ad), as
+    /// a phone pauses an app that another screen covers: the frame then polls input and runs the
+    /// services, but game time stands still and no behaviour, physics step, routine or by-name
+    /// call runs.
+    virtual bool CoversGame() const { return false; }
 };
 
 using SubsystemFactory = std::function<std::unique_ptr<Subsystem>(World&)>;

@@ -234,26 +234,11 @@ void World::RunFixedSteps(float frameDt) {
 
 uint64_t World::CurrentFrame() const { return inFrame_ ? Time::frameCount : Time::frameCount + 1; }
 
-void World::Frame(float dt) {
-    current = this;
-    inFrame_ = true;
-    float frameDt = dt;
-    if (frameDt < 0.0f) {
-        if (options_.fixedFrameTime > 0.0f) {
-            frameDt = options_.fixedFrameTime;
-        } else {
-            const double now = Time::realtimeSinceStartup();
-            frameDt = lastWallClock_ < 0.0 ? 1.0f / 60.0f : float(now - lastWallClock_);
-            lastWallClock_ = now;
-        }
-    }
-    frameDt = std::clamp(frameDt, 0.0f, kMaxFrameTime);
+bool World::GameCovered() const {
+    return std::any_of(subsystems_.begin(), subsystems_.end(), [](const auto& s) { return s->CoversGame(); });
+}
 
-    // 1. input and time
-    ++Time::frameCount;
-    for (auto& s : subsystems_) s->BeginFrame();
-    Time::time += frameDt;
-    Time::deltaTime = frameDt;
+void World::RunGame(float frameDt) {
     routines_.BeginFrame(Time::frameCount, Time::time);
 
     // 2. physics steps
@@ -283,10 +268,40 @@ void World::Frame(float dt) {
         Behaviour* b = behaviours_[i];
         if (b->enableCalled_ && b->started_ && b->wantsLateUpdate_) b->LateUpdate();
     }
+}
+
+void World::Frame(float dt) {
+    current = this;
+    inFrame_ = true;
+    float frameDt = dt;
+    if (frameDt < 0.0f) {
+        if (options_.fixedFrameTime > 0.0f) {
+            frameDt = options_.fixedFrameTime;
+        } else {
+            const double now = Time::realtimeSinceStartup();
+            frameDt = lastWallClock_ < 0.0 ? 1.0f / 60.0f : float(now - lastWallClock_);
+            lastWallClock_ = now;
+        }
+    }
+    frameDt = std::clamp(frameDt, 0.0f, kMaxFrameTime);
+
+    // 1. input and time
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = frameDt;
+    Time::unscaledTime += frameDt;
+    for (auto& s : subsystems_) s->BeginFrame();
+    const bool covered = GameCovered();
+    if (covered) {
+        Time::deltaTime = 0.0f;
+    } else {
+        Time::time += frameDt;
+        Time::deltaTime = frameDt;
+        RunGame(frameDt);
+    }
 
     // 6. render, 7. end of frame
     for (auto& s : subsystems_) s->Render();
-    routines_.ResumeEndOfFrame();
+    if (!covered) routines_.ResumeEndOfFrame();
 
     // 8. destruction, scene change, commit
     FlushDestroyed();
@@ -301,14 +316,14 @@ void World::RunFrames(int frames) {
 }
 
 void World::RunSeconds(float seconds) {
-    const double end = Time::time + double(seconds) - 1e-6;
-    while (Time::time < end && !quitRequested) Frame();
+    const double end = Time::unscaledTime + double(seconds) - 1e-6;
+    while (Time::unscaledTime < end && !quitRequested) Frame();
 }
 
 bool World::RunUntil(const std::function<bool()>& done, float limitSeconds) {
-    const double end = Time::time + double(limitSeconds);
+    const double end = Time::unscaledTime + double(limitSeconds);
     while (!done()) {
-        if (Time::time >= end || quitRequested) return false;
+        if (Time::unscaledTime >= end || quitRequested) return false;
         Frame();
     }
     return true;

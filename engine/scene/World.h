@@ -83,8 +83,10 @@ public:
     /// One frame. `dt` < 0 uses the fixed frame time (or the wall clock when it is 0).
     void Frame(float dt = -1.0f);
     void RunFrames(int frames);
+    /// Runs frames for `seconds` of frame time: game time, and any time the game stood still
+    /// behind a full-screen service (Subsystem::CoversGame).
     void RunSeconds(float seconds);
-    /// Runs frames until `done` holds or `limitSeconds` of game time have passed; true if it held.
+    /// Runs frames until `done` holds or `limitSeconds` of frame time have passed; true if it held.
     bool RunUntil(const std::function<bool()>& done, float limitSeconds);
     bool quitRequested = false;
     /// The frame being run, or the next one when called between frames.
@@ -128,6 +130,9 @@ private:
     void DestroyNow(Behaviour& component);
     void FlushDestroyed();
     void RunFixedSteps(float frameDt);
+    bool GameCovered() const;
+    /// Steps 2 to 5 of the frame: physics, Start and Update, routines and by-name calls, LateUpdate.
+    void RunGame(float frameDt);
 
     WorldOptions options_;
     bool ownsDataDir_ = false;

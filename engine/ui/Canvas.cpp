@@ -20,11 +20,18 @@ float Canvas::scaleFactor() const {
     return std::exp2(w + (h - w) * match);
 }
 
-glm::vec2 Canvas::size() const { return glm::vec2(Screen::width, Screen::height) / scaleFactor(); }
+float Canvas::InsetPixels() const {
+    return coversInsets ? 0.0f : float(std::clamp(Screen::bottomInset, 0, std::max(0, Screen::height - 1)));
+}
+
+glm::vec2 Canvas::size() const {
+    return glm::vec2(float(Screen::width), float(Screen::height) - InsetPixels()) / scaleFactor();
+}
 
 void Canvas::ApplyLayout() {
     Transform& t = transform();
-    const glm::vec3 centre(Screen::width * 0.5f, Screen::height * 0.5f, 0.0f);
+    const float inset = InsetPixels();
+    const glm::vec3 centre(Screen::width * 0.5f, inset + (float(Screen::height) - inset) * 0.5f, 0.0f);
     const float s = scaleFactor();
     glm::vec3 parentScale(1.0f);
     if (Transform* p = t.parent()) parentScale = p->lossyScale();
@@ -46,8 +53,10 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Reflect(Reflection<Canvas>& r) {
-    r.Field("sortOrder", &Canvas::sortOrder).Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("screenMatchMode", &Canvas::screenMatchMode);
+    r.Field("sortOrder", &Canvas::sortOrder)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("screenMatchMode", &Canvas::screenMatchMode)
+        .Field("coversInsets", &Canvas::coversInsets);
 }
 
 ENGINE_REFLECT(Canvas);

@@ -16,6 +16,9 @@ namespace engine {
 /// world scale equal to the scale factor, whatever its parent. So the world position of any
 /// element below it is its position in screen pixels (origin bottom-left, y up).
 ///
+/// The canvas covers the screen above `Screen::bottomInset` (a banner's strip), or all of it
+/// with `coversInsets` (what draws the strip itself).
+///
 /// Canvases draw in `sortOrder` (higher on top), equal orders in the order they were enabled.
 /// A canvas below another one draws as its own tree with its own order.
 class Canvas : public Behaviour {
@@ -27,18 +30,22 @@ public:
     int sortOrder = 0;
     float matchWidthOrHeight = 0.5f;
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    bool coversInsets = false;
 
     /// Screen pixels per reference pixel.
     float scaleFactor() const;
-    /// The screen in reference pixels: the size of the canvas rect.
+    /// The screen area it covers, in reference pixels: the size of the canvas rect.
     glm::vec2 size() const;
-    /// Puts the canvas over the whole screen (done every frame, so a resized screen follows).
+    /// Puts the canvas over its screen area (done every frame, so a resized screen follows).
     void ApplyLayout();
 
     void OnEnable() override;
     void OnDisable() override;
 
     static void Reflect(Reflection<Canvas>& r);
+
+private:
+    float InsetPixels() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/ads/AdRewardManager.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "game/core/GameHandler.h"
@@ -48,10 +49,22 @@ void AdRewardManager::FaildReward() {
     rewardType = RewardType::None;
 }
 
+void AdRewardManager::VideoNotShown() {
+    engine::Log("The rewarded video could not be shown");
+    GameHandler* handler = GameHandler::instance;
+    if (rewardType == RewardType::Revive && GameHandler::gameState == GameState::Revive) {
+        if (LevelController* level = handler ? handler->controller() : nullptr) level->InitRevive();
+    } else if (rewardType == RewardType::Hint) {
+        if (handler && handler->level_Handler) handler->level_Handler->DisableHintPopup();
+        if (GameHandler::gameState == GameState::GamePaused) GameHandler::gameState = GameState::GameStart;
+    }
+}
+
 void AdRewardManager::Reflect(engine::Reflection<AdRewardManager>& r) {
     r.Field("rewardType", &AdRewardManager::rewardType)
         .Operation("Rewared", &AdRewardManager::Rewared)
-        .Operation("FaildReward", &AdRewardManager::FaildReward);
+        .Operation("FaildReward", &AdRewardManager::FaildReward)
+        .Operation("VideoNotShown", &AdRewardManager::VideoNotShown);
 }
 
 namespace {

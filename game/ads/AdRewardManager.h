@@ -21,6 +21,10 @@ public:
     void RewardMananger(bool Rewardstate);
     void Rewared();
     void FaildReward();
+    /// The video asked for could not be shown (nothing loaded, or the network failed to show
+    /// it): the feature that asked gets back to where the player can go on. A revive offer opens
+    /// again; a hint's pause ends.
+    void VideoNotShown();
 
     static void Reflect(engine::Reflection<AdRewardManager>& r);
 };

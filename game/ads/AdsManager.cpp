@@ -1,7 +1,9 @@
 #include "game/ads/AdsManager.h"
 
+#include "engine/device/Application.h"
 #include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
+#include "game/ads/AdRewardManager.h"
 #include "game/ads/AdsMediationScript.h"
 
 namespace game {
@@ -11,12 +13,13 @@ void AdsManager::Awake() {
     Invoke("RequestBanner", 10.0f);
 }
 
-bool AdsManager::HasRewardedVideo() const { return HasScriptRewardedVideo(); }
+bool AdsManager::HasRewardedVideo() const { return engine::Application::isEditor() || HasScriptRewardedVideo(); }
 
 bool AdsManager::HasScriptRewardedVideo() const { return adsScript && adsScript->HasSRewardedVideo(); }
 
 void AdsManager::ShowRewardedVideo() {
     if (HasScriptRewardedVideo()) adsScript->ShowRewardedVideo();
+    else if (AdRewardManager* dispatcher = AdRewardManager::RM) dispatcher->VideoNotShown();
 }
 
 void AdsManager::ShowScriptRewardedVideo() {

@@ -17,7 +17,8 @@ public:
 
     bool HasRewardedVideo() const;
     bool HasScriptRewardedVideo() const;
-    /// Shows a rewarded video when one is loaded; otherwise nothing.
+    /// Shows a rewarded video when one is loaded; otherwise the reward dispatcher hears that it
+    /// could not be shown.
     void ShowRewardedVideo();
     void ShowScriptRewardedVideo();
     void RequestBanner();

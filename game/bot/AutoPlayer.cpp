@@ -54,11 +54,12 @@ glm::vec2 CentreOf(const engine::RectTransform& rt) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::World& world, int levels)
+AutoPlayer::AutoPlayer(engine::World& world, int levels, int failLevel)
     : world_(world),
       levelsWanted_(levels),
       completedAtStart_(engine::PlayerPrefs::GetInt(Constant::levelCompleted, 0)),
-      failedLoadsAtStart_(world.Scenes().failedLoads()) {
+      failedLoadsAtStart_(world.Scenes().failedLoads()),
+      reviver_(failLevel, [this](const std::string& line) { Report(line); }) {
     if (levelsWanted_ <= 0) levelsWanted_ = std::max(0, world.Scenes().sceneCount() - 2);
 }
 
@@ -166,6 +167,8 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         Report("a scene could not be loaded: " + world_.Scenes().lastFailure());
         return Outcome::Failed;
     }
+    // A full-screen ad holds the game: nothing to do but wait for its end.
+    if (reviver_.HandleShowingAd()) return Outcome::Playing;
     const int scene = engine::ActiveSceneIndex();
     const GameState state = GameHandler::gameState;
     if (scene != lastScene_) {
@@ -174,7 +177,10 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         levelStartTime_ = engine::Time::time;
         nextActionTime_ = engine::Time::time + 0.5;
         levelNumber_ = Progress::SelectedLevel(kMainMenuScene, engine::SceneCount());
-        if (scene >= 2) Report("scene " + std::to_string(scene));
+        if (scene >= 2) {
+            ++levelsPlayed_;
+            Report("scene " + std::to_string(scene));
+        }
     }
     if (scene < 2) {
         if (engine::Time::time - levelStartTime_ > kMenuPatience) {
@@ -209,9 +215,11 @@ AutoPlayer::Outcome AutoPlayer::Step() {
     }
     switch (state) {
         case GameState::GameStart:
-            PlayLevel();
+            if (!reviver_.HoldsBack(levelsPlayed_)) PlayLevel();
             return Outcome::Playing;
         case GameState::Revive:
+            if (reviver_.AtOffer(levelsPlayed_) != BotReviver::Step::NothingToRevive) return Outcome::Playing;
+            [[fallthrough]];
         case GameState::LevelFailed: {
             Report("level " + std::to_string(levelNumber_) + " not completed in its time");
             return Outcome::Failed;

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/bot/BotReviver.h"
 #include "game/bot/MenuPlayer.h"
 
 namespace engine {
@@ -26,8 +27,9 @@ Objects_Hidden* ReachableObject(glm::vec2& screenPoint);
 /// buys the characters its cash pays for.
 class AutoPlayer {
 public:
-    /// `levels` 0 plays every level scene once.
-    AutoPlayer(engine::World& world, int levels);
+    /// `levels` 0 plays every level scene once. In level `failLevel` (counted from 1; 0 none)
+    /// the bot lets the clock run out to revive, once with cash and once with a video.
+    AutoPlayer(engine::World& world, int levels, int failLevel = 0);
     /// 0 when every level was completed in its time, 1 otherwise.
     int Run();
     /// Cash the bot spent in the shop.
@@ -54,6 +56,8 @@ private:
     int levelNumber_ = 0;  // the level the menu's Play loads, when the level scene came up
     int completedAtStart_ = 0;  // stored "LevelCompleted" when the bot began: wins count from it
     int failedLoadsAtStart_ = 0;  // scene loads that had failed before the bot began
+    int levelsPlayed_ = 0;  // level scenes the bot has entered, counted from 1
+    BotReviver reviver_;
 
     // What the final summary says, kept as running figures however long the bot plays.
     struct Summary {

@@ -78,6 +78,19 @@ TEST_F(SceneFiles, KeptObjectsSurviveALoadAndTheRestIsDestroyed) {
     EXPECT_EQ(engine::ActiveSceneIndex(), 1);
 }
 
+TEST_F(SceneFiles, AnObjectTheFileMarksToBeKeptSurvivesALoad) {
+    const std::string file = world.dataDir() + "/kept.json";
+    std::ofstream(file) << R"({"objects": [{"name": "Service", "keepAcrossLoads": true, "active": false},
+                                            {"name": "Scenery"}]})";
+    ASSERT_TRUE(world.Scenes().LoadFileNow(file));
+    engine::Ref<engine::SceneObject> scenery = world.Find("Scenery");
+    ASSERT_TRUE(world.Scenes().LoadNow(1));
+    EXPECT_FALSE(scenery);
+    ASSERT_EQ(world.objects().front()->name, "Service");
+    EXPECT_TRUE(world.objects().front()->keptAcrossLoads());
+    EXPECT_FALSE(world.objects().front()->activeSelf()) << "kept as the file left it";
+}
+
 TEST_F(SceneFiles, BackgroundLoadCompletesOnALaterFrame) {
     ASSERT_TRUE(world.Scenes().LoadNow(0));
     auto op = engine::LoadSceneAsync(1);
@@ -113,6 +126,9 @@ TEST_F(SceneFiles, MalformedInputsAreNamed) {
         {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Recorder\", \"peer\": \"ghost\"}]}]}",
          "object 'A' component 'Recorder' field 'peer': no object or component has \"@id\": \"ghost\""},
         {"{\"objects\": [{\"name\": \"A\", \"colour\": 1}]}", "object 'A' field 'colour': unknown key"},
+        {"{\"objects\": [{\"name\": \"A\", \"keepAcrossLoads\": 1}]}", "object 'A' field 'keepAcrossLoads': expected true or false"},
+        {"{\"objects\": [{\"name\": \"A\", \"children\": [{\"name\": \"B\", \"keepAcrossLoads\": true}]}]}",
+         "object 'A/B' field 'keepAcrossLoads': only an object at the top of the scene can be kept"},
         {"{\"objects\": [{\"name\": \"A\", \"position\": [1, 2]}]}", "object 'A' transform: expected a list of 3 numbers"},
         {"{\"objects\": [{\"name\": \"A\", \"template\": \"Missing\"}]}", "object 'A' field 'template': no template \"Missing\""},
         {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Recorder\", \"wings\": 2}]}]}",
