@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
 
     engine::WorldOptions options;
     options.headless = flags->headless;
+    options.unattended = flags->headless;
     options.developerMode = flags->dev;
     options.dataDir = flags->dataDir.empty() && recording ? "" : engine::ResolveDataFolder(flags->dataDir);
     options.settings = flags->settings;

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
 
     engine::WorldOptions options;
     options.headless = false;
+    options.unattended = false;
     options.developerMode = flags->dev;
     options.contentDir = "/content";  // packed into hideout.data
     options.dataDir = flags->dataDir;

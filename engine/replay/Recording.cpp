@@ -13,7 +13,7 @@ namespace {
 
 using Line = nlohmann::ordered_json;
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr std::array<const char*, 5> kPhases = {"began", "moved", "stationary", "ended", "canceled"};
 constexpr std::array<const char*, 9> kEvents = {"touch", "pointer", "wheel", "key", "screen", "quit", "seed", "dt", "end"};
 
@@ -78,6 +78,7 @@ SessionStart ReadHeader(const nlohmann::json& line) {
     if (!(start.frameTime > 0.0f)) throw BadLine{"\"frameTime\" must be above 0"};
     start.screen = Size(line, "screen");
     start.developerMode = Flag(line, "developerMode");
+    start.unattended = Flag(line, "unattended");
     const auto& settings = Field(line, "settings", "an object of setting overrides");
     if (!settings.is_object()) throw BadLine{"\"settings\" must be an object of setting overrides"};
     for (const auto& [key, value] : settings.items()) {
@@ -203,6 +204,7 @@ std::string Header(const SessionStart& start) {
     line["frameTime"] = start.frameTime;
     line["screen"] = {start.screen.x, start.screen.y};
     line["developerMode"] = start.developerMode;
+    line["unattended"] = start.unattended;
     line["settings"] = Line::object();
     for (const auto& [key, value] : start.settings) line["settings"][key] = value;
     line["prefs"] = Line::object();

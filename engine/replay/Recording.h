@@ -18,6 +18,7 @@ struct SessionStart {
     float frameTime = 1.0f / 60.0f;  // the length of every frame that records none of its own
     glm::ivec2 screen{1080, 1920};
     bool developerMode = false;
+    bool unattended = true;
     std::map<std::string, std::string> settings;
     std::map<std::string, std::variant<int, float, std::string>> prefs;
 };

@@ -38,6 +38,7 @@ std::string PrefsDifference(const PrefStore& prefs, const SessionStart& start) {
 
 WorldOptions ReplayOptions(const SessionStart& start, WorldOptions base) {
     base.developerMode = start.developerMode;
+    base.unattended = start.unattended;
     base.settings = start.settings;
     base.fixedFrameTime = start.frameTime;
     base.screenWidth = start.screen.x;
@@ -60,6 +61,7 @@ bool ReplaySystem::Record(const std::string& path, int scene) {
     start.frameTime = world_.options().fixedFrameTime > 0.0f ? world_.options().fixedFrameTime : start.frameTime;
     start.screen = {Screen::width, Screen::height};
     start.developerMode = world_.options().developerMode;
+    start.unattended = world_.options().unattended;
     start.settings = world_.options().settings;
     start.prefs = world_.Prefs().Entries();
     std::string error;

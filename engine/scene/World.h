@@ -31,6 +31,9 @@ struct WorldOptions {
     std::string dataDir;          // empty: a fresh temporary folder, removed with the world
     bool developerMode = false;
     bool headless = true;
+    /// Nobody is in front of the screen: what waits for a person's tap (a full-screen ad's close
+    /// button) ends by itself. Recorded with a session, so a replay goes the same way.
+    bool unattended = true;
     float fixedFrameTime = 1.0f / 60.0f;  // > 0: every frame advances exactly this much
     int screenWidth = 1080;
     int screenHeight = 1920;

@@ -35,7 +35,7 @@ TEST(Bot, AcceptsConsentGoesHomeAfterEachLevelAndBuysACharacterOnceItHasTheCash)
     game::AutoPlayer bot(world, 3);  // 30 cash: the cheapest character's price
     EXPECT_EQ(bot.Run(), 0);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentPopUp", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentPopUp", 0), 2) << "accepted and passed on to the ad networks";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("EnableCount", 0), 4) << "the menu at the start and after each level";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerUnlocked1", 0), 1) << out;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerSelected", 0), 1);

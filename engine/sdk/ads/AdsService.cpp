@@ -36,7 +36,7 @@ const Reward kReward{"Reward", 1.0};
 }  // namespace
 
 AdsService::AdsService(World& world)
-    : network(AdNetworkSettings::FromSettings()), endsByItself(world.options().headless) {}
+    : network(AdNetworkSettings::FromSettings()), endsByItself(world.options().unattended) {}
 
 AdsService::~AdsService() = default;
 

@@ -66,6 +66,7 @@ TEST(AdScreens, BannerRevivePopUpRewardedCountdownAndInterstitialLookRight) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WorldOptions options;
     options.headless = false;
+    options.unattended = false;  // the close buttons are there to be pressed
     options.screenWidth = kWidth;
     options.screenHeight = kHeight;
     options.settings = {{"ads.rewardedSeconds", "3"}, {"ads.closeButtonSeconds", "2"}, {"ads.fillRate", "1"},
@@ -75,6 +76,7 @@ TEST(AdScreens, BannerRevivePopUpRewardedCountdownAndInterstitialLookRight) {
     auto* ads = world.Get<engine::ads::AdsService>();
     engine::PlayerPrefs::SetInt(game::Constant::playerCash, 10);
     engine::PlayerPrefs::SetInt(game::Constant::levelCompleted, 1);
+    engine::PlayerPrefs::SetInt("ConsentPopUp", 1);  // the splash lets the ads start
     ASSERT_TRUE(world.Scenes().LoadNow(0));
     world.RunFrames(2);
     ASSERT_TRUE(world.Scenes().LoadNow(2));

@@ -48,6 +48,7 @@ struct FirstLevel {
     explicit FirstLevel(int cash, bool runOutOfTime = true) {
         PlayerPrefs::SetInt(game::Constant::playerCash, cash);
         PlayerPrefs::SetInt(game::Constant::levelCompleted, 1);  // past the tutorial
+        PlayerPrefs::SetInt("ConsentPopUp", 1);                  // the splash lets the ads start
         world.Scenes().LoadNow(0);
         world.RunFrames(2);
         world.Scenes().LoadNow(2);
