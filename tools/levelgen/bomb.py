@@ -45,7 +45,7 @@ BOMBS = [  # mesh, materials per slot, where the fuse burns (local)
     ("bomb_clock", ["BombGreen", "BombFace", "DynamiteRed", "Fuse"], (.14, .34, 0)),
 ]
 BLAST_RADIUS = 2.4
-BLAST_FORCE = 900
+BLAST_FORCE = 1800
 
 
 # ---------------------------------------------------------------- effects (resources)
