@@ -22,6 +22,7 @@
 #include "game/core/GameHandler.h"
 #include "game/frontend/CanvasManager.h"
 #include "game/levels/hidden/ContinuousTouchHandler.h"
+#include "game/levels/hidden/Hints.h"
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Objects_Hidden.h"
 #include "game/levels/hidden/Timer.h"
@@ -104,7 +105,8 @@ TEST(HudPress, APressOnEachHudButtonOrTheOpenSettingsPanelFindsNothingAndCostsNo
         {"pause button", [&] { return CentreOf(*Child(hud.hUD, "PauseButton")); }, [] {}, [&] { hud.Resume(); }},
         {"settings button", [&] { return CentreOf(*Child(hud.hUD, "SettingsButton")); }, [] {},
          [&] { hud.SettingToggle(); }},
-        {"hint button", [&] { return CentreOf(*Child(hud.hintParent, "HintButton")); }, [] {}, [] {}},
+        {"hint button", [&] { return CentreOf(*Child(hud.hintParent, "HintButton")); }, [] {},
+         [] { GameHandler::instance->hintsManager->Close(); }},
         {"settings panel around its window",
          [] { return glm::vec2(0.5f * float(engine::Screen::width), 0.15f * float(engine::Screen::height)); },
          [&] { hud.SettingToggle(); }, [&] { hud.SettingToggle(); }},
