@@ -18,8 +18,9 @@ FURNITURE["LivingRoom"] = layout.shell("LivingRoom", "FloorOak", "FloorSeam", "W
 FURNITURE["Bedroom"] = layout.shell("Bedroom", "FloorBirch", "FloorBirchSeam", "WallMint", "WallMintLower", False)
 import levels  # noqa: E402
 import bomb  # noqa: E402
+import tutorial  # noqa: E402
 
-ROOMS = {"LivingRoom", "Bedroom"} | bomb.ROOMS
+ROOMS = {"LivingRoom", "Bedroom"} | bomb.ROOMS | tutorial.ROOMS
 
 
 def dumps(obj, indent=0, width=150):
@@ -134,7 +135,7 @@ def used_materials(objs):
 def clean():
     """Removes what an earlier run wrote, so renamed or dropped pieces don't linger."""
     for folder in ("materials", "meshes", "resources/furniture", "resources/findables", "resources/rooms",
-                   "resources/bomb"):
+                   "resources/bomb", "resources/tutorial", "animations/guide"):
         path = os.path.join(CONTENT, folder)
         if os.path.isdir(path):
             for name in os.listdir(path):
@@ -155,10 +156,10 @@ def main():
             problems += [f"{level} set {k + 1}: {p}" for p in room.overlaps(k, f"env{k}")]
         scenes.append(level_scene(room, title, kinds, bg, lc))
         write(f"scenes/{level}.json", scenes[-1])
-    for level, scene in bomb.scenes(level_scene).items():
+    for level, scene in {**tutorial.scenes(level_scene), **bomb.scenes(level_scene)}.items():
         scenes.append(scene)
         write(f"scenes/{level}.json", scene)
-    for path, resource in bomb.effect_templates().items():
+    for path, resource in {**tutorial.resources(), **bomb.effect_templates()}.items():
         write(path, resource)
     for name, t in FURNITURE.items():
         folder = "rooms" if name in ROOMS else "furniture"

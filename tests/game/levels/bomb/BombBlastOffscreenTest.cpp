@@ -35,7 +35,7 @@ TEST(BombBlastOffscreen, TheFlashFillsThePictureWhileTheBombGoesOff) {
     options.headless = false;
     engine::World world(options);
     ASSERT_EQ(world.Get<engine::RenderSystem>()->OpenWindow(kWidth, kHeight, "bomb test", false), "");
-    ASSERT_TRUE(world.Scenes().LoadNow(4));
+    ASSERT_TRUE(world.Scenes().LoadNow(5));
     ASSERT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 10.0f));
 
     GameHandler::gameState = GameState::LevelFailed;

@@ -21,7 +21,7 @@ using game::GameState;
 
 namespace {
 
-constexpr int kBombScenes[] = {4, 5};
+constexpr int kBombScenes[] = {5, 6};
 
 void PlayScene(engine::World& world, int scene) {
     ASSERT_TRUE(world.Scenes().LoadNow(scene));

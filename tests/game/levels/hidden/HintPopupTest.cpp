@@ -42,7 +42,7 @@ struct Room {
         engine::SceneObject* ads = world.CreateObject("Ads");
         ads->AddComponent<game::AdsManager>();
         world.DontDestroyOnLoad(ads);
-        EXPECT_TRUE(world.Scenes().LoadNow(2));
+        EXPECT_TRUE(world.Scenes().LoadNow(3));  // the living room, after the tutorial
         EXPECT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 10.0f));
         hud = CanvasManager::instance;
         hints = GameHandler::instance->hintsManager;

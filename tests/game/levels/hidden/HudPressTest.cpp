@@ -55,7 +55,7 @@ struct PlayingLevel {
     game::TouchHandler* touch = nullptr;
 
     explicit PlayingLevel(engine::World& w) : world(w) {
-        EXPECT_TRUE(world.Scenes().LoadNow(2));
+        EXPECT_TRUE(world.Scenes().LoadNow(3));  // the living room, after the tutorial
         EXPECT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 10.0f));
         hud = CanvasManager::instance;
         level = GameHandler::instance->level_Handler;
