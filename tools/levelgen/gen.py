@@ -19,6 +19,7 @@ FURNITURE["Bedroom"] = layout.shell("Bedroom", "FloorBirch", "FloorBirchSeam", "
 import levels  # noqa: E402
 import bomb  # noqa: E402
 import tutorial  # noqa: E402
+import dressing  # noqa: E402
 
 ROOMS = {"LivingRoom", "Bedroom"} | bomb.ROOMS | tutorial.ROOMS
 
@@ -149,12 +150,16 @@ def main():
                         [1, 0.97, 0.9, 1]),
              "level2": (levels.bedroom(), "Bedroom", ["teddy", "candle", "bottle"], [0.86, 0.74, 0.80, 1],
                         [1, 0.96, 0.92, 1])}
+    dressing.living_room(rooms["level1"][0])
+    dressing.bedroom(rooms["level2"][0])
     problems = []
     scenes = []
     for level, (room, title, kinds, bg, lc) in rooms.items():
         for k in range(3):
             problems += [f"{level} set {k + 1}: {p}" for p in room.overlaps(k, f"env{k}")]
         scenes.append(level_scene(room, title, kinds, bg, lc))
+        if level == "level2":
+            dressing.breathing_light(scenes[-1])
         write(f"scenes/{level}.json", scenes[-1])
     for level, scene in {**tutorial.scenes(level_scene), **bomb.scenes(level_scene)}.items():
         scenes.append(scene)
