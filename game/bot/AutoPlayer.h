@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/bot/HiddenLevelBot.h"
+
 namespace engine {
 class World;
 class SceneObject;
@@ -48,6 +50,7 @@ private:
     int levelNumber_ = 0;  // the level the menu's Play loads, when the level scene came up
     int completedAtStart_ = 0;  // stored "LevelCompleted" when the bot began: wins count from it
     int failedLoadsAtStart_ = 0;  // scene loads that had failed before the bot began
+    HiddenLevelBot hidden_;
 
     // What the final summary says, kept as running figures however long the bot plays.
     struct Summary {
