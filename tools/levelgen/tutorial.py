@@ -2,6 +2,7 @@
 scene (so the level handler leaves them as they are and the guide runs), the guide's canvas with an
 animated hand and a caption for every gesture, and the pointer at the first apple."""
 from assets import FURNITURE
+from geom import rnd
 from layout import Room, F, H, shell
 
 ROOMS = {"Playroom"}
@@ -99,10 +100,13 @@ def room():
     r.place("RugRect", (-.1, F + .006, .45))
     r.place("Plant", (-1.5, F, 1.5))
     r.place("FloorLamp", (1.55, F, 1.55))
-    r.place("Window", (-.15, F + 1.05, H))
+    win = r.place("Window", (-.15, F + 1.05, H))
     r.place("PictureSea", (-H, F + 1.45, -.2), -90)
     r.place("Basket", (1.3, F, -1.3))
     r.place("Cushion", sofa(-.6, .58, .1), rot=[-14, 12, 0])
+    # A night light on the sill that flickers now and then.
+    r.inline({"name": "Night light", "position": rnd(win(.35, .035, -.15), 3), "scale": .07,
+              "components": [{"type": "MeshRenderer", "mesh": "sphere", "materials": ["Standby"]}, {"type": "BlinkObj"}]})
     for i, at in enumerate(APPLES):
         node = {"template": "Apple", "name": f"Apple ({i + 1})", "@id": f"apple{i + 1}", "position": list(at),
                 "components": [{"type": "Objects_Hidden", "level_Handler": "levelHandler"}]}
