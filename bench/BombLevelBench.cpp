@@ -2,6 +2,7 @@
 // freed and thrown, and the flash, fire and smoke it leaves.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -55,7 +56,8 @@ void BM_BombChainFrame(benchmark::State& state) {
         for (int i = 0; i < kLooseBodies; ++i) {
             const float angle = 0.157f * float(i), ring = 0.6f + 0.03f * float(i);
             bodies[size_t(i)]->isKinematic = true;
-            bodies[size_t(i)]->transform().SetPosition(at + glm::vec3(ring * std::cos(angle), 0.3f, ring * std::sin(angle)));
+            const glm::vec3 offset{ring * std::cos(angle), 0.3f, ring * std::sin(angle)};
+            bodies[size_t(i)]->transform().SetPosition(at + offset);
         }
         world.Frame();
         state.ResumeTiming();

@@ -37,7 +37,7 @@ std::optional<double> HiddenLevelBot::Play(int levelNumber) {
         objectsLeft_ = level->objs_Hidden.size();
         lastFind_ = engine::Time::time;
     }
-    if (losesBombLevels_ && gh->levelType == LevelType::BombLevel && !lost_.contains(levelNumber))
+    if (losesBombLevels_ && gh->levelType == LevelType::BombLevel && lost_.count(levelNumber) == 0)
         return 1.0;  // hands off: the clock runs out
     if (auto gesture = GuideGesture()) return gesture;
     return AskForHint();
@@ -106,7 +106,7 @@ std::optional<double> HiddenLevelBot::Paused() {
 bool HiddenLevelBot::LetsItFail(int levelNumber, GameState state, bool mayAct) {
     GameHandler* gh = GameHandler::instance;
     if (!losesBombLevels_ || !gh || gh->levelType != LevelType::BombLevel) return false;
-    if (lost_.contains(levelNumber)) return restarting_;  // the level is on its way back
+    if (lost_.count(levelNumber) > 0) return restarting_;  // the level is on its way back
     CanvasManager* hud = CanvasManager::instance;
     if (!hud) return false;
     if (!mayAct) return true;

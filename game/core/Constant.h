@@ -17,7 +17,6 @@ struct Constant {
     static inline const std::string rateURL = "RateURL";
     static inline const std::string levelVariant = "LevelVariant";
     static inline const std::string levelVariantOldUser = "LevelVariantOldUser";
-    static inline const std::string levelsAfterTutorial = "LevelsAfterTutorial";
     static inline const std::string SoundVolume = "Sound";
     static inline const std::string Vibration = "Vibration";
     static inline const std::string AndriodAppId = "AndriodAppId";

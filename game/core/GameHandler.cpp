@@ -7,11 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/FieldCodecs.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/core/LevelController.h"
 #include "game/core/MissingObject.h"
-#include "game/core/Progress.h"
 // The reflected references need their complete types.
 #include "game/ads/ReviveManager.h"
 #include "game/camera/CameraMotionControls.h"
@@ -28,8 +26,6 @@ void GameHandler::Awake() {
     SetDefaultSenstivity();
     instance = this;
     gameState = GameState::LevelLoading;
-    // Before anything of the level reads or writes the level number (a level reached without the menu).
-    Progress::MakeRoomForTutorial(engine::SceneCount() - 2);
 }
 
 void GameHandler::Start() {

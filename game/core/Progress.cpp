@@ -12,7 +12,7 @@ using engine::PlayerPrefs;
 std::string LevelVariantKey(int level) { return Constant::levelVariant + std::to_string(level); }
 
 int SelectedLevel(int sceneOffset, int sceneCount) {
-    // Every reader of the level number comes here first, the menu before any level.
+    // Every reader of the level number comes here, the menu before any level.
     MakeRoomForTutorial(sceneCount - 1 - sceneOffset);
     const int stored = PlayerPrefs::GetInt(Constant::levelSelected, 1);
     const int levels = sceneCount - 1 - sceneOffset;
@@ -22,9 +22,8 @@ int SelectedLevel(int sceneOffset, int sceneCount) {
 }
 
 void MakeRoomForTutorial(int levels) {
-    if (PlayerPrefs::GetInt(Constant::levelsAfterTutorial, 0) != 0) return;
-    PlayerPrefs::SetInt(Constant::levelsAfterTutorial, 1);
-    // A new player starts at the tutorial; one who finished it has numbers that count it already.
+    // A new player meets the tutorial first and finishes it before any win; one who won without
+    // it played a build that had none.
     if (PlayerPrefs::GetInt(Constant::levelCompleted, 0) == 0 || PlayerPrefs::GetInt(Constant::tutorial, 0) == 1)
         return;
     for (int level = levels - 1; level >= 1; --level)
@@ -32,6 +31,7 @@ void MakeRoomForTutorial(int levels) {
     PlayerPrefs::SetInt(LevelVariantKey(1), 0);
     const int selected = PlayerPrefs::GetInt(Constant::levelSelected, 1);
     PlayerPrefs::SetInt(Constant::levelSelected, std::max(selected, 1) + 1);
+    PlayerPrefs::SetInt(Constant::tutorial, 1);  // past the tutorial: this runs once
 }
 
 void MigrateOldUserVariants() {

@@ -14,7 +14,7 @@ std::string LevelVariantKey(int level);
 int SelectedLevel(int sceneOffset, int sceneCount);
 
 /// A player from before the tutorial was the first level moves up one level, with the variants
-/// of the levels played; runs once. `levels` counts the tutorial.
+/// of the levels played, and counts as past the tutorial. `levels` counts the tutorial.
 void MakeRoomForTutorial(int levels);
 
 /// A player from before level variants moves every finished level to its second object set;

@@ -77,7 +77,8 @@ void Bomb::Explode(Level_Handler* level_Handler) {
 
     if (level_Handler) {
         auto* hidden = gameObject().GetComponent<Objects_Hidden>();
-        std::erase_if(level_Handler->objs_Hidden, [&](const engine::Ref<Objects_Hidden>& o) { return o.get() == hidden; });
+        std::erase_if(level_Handler->objs_Hidden,
+                      [&](const engine::Ref<Objects_Hidden>& o) { return o.get() == hidden; });
         level_Handler->IsLevelFailed();
     }
     engine::Destroy(&gameObject());

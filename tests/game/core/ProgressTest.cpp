@@ -75,6 +75,7 @@ TEST(Progress, APlayerFromBeforeTheTutorialMovesUpOneLevelWithTheVariantsOnce) {
         EXPECT_EQ(PlayerPrefs::GetInt(Progress::LevelVariantKey(1), 0), c.moves ? 0 : 2);
         EXPECT_EQ(PlayerPrefs::GetInt(Progress::LevelVariantKey(2), 0), c.moves ? 2 : 1);
         EXPECT_EQ(PlayerPrefs::GetInt(Progress::LevelVariantKey(3), 0), c.moves ? 1 : 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("Tutorial", 0), c.moves ? 1 : c.tutorial);
         EXPECT_EQ(Progress::SelectedLevel(1, 6), c.moves ? 3 : 2) << "once";
     }
 }

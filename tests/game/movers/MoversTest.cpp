@@ -48,15 +48,17 @@ TEST(LoopMovement, BobsAlongItsAxisAroundWhereItStarted) {
         Axis axis;
         bool inverse;
         bool wave;
-        float waveStart;
         int axisIndex;
         float firstSign;  // which way it goes first
     };
-    for (const Case c : {Case{Axis::X_Axis, false, false, 0.0f, 0, 1.0f}, Case{Axis::X_Axis, true, false, 0.0f, 0, -1.0f},
-                         Case{Axis::Z_Axis, true, false, 0.0f, 2, -1.0f}, Case{Axis::Y_Axis, false, false, 0.0f, 1, 1.0f},
-                         Case{Axis::Y_Axis, true, false, 0.0f, 1, -1.0f},
-                         // the wave clock ignores isInverse: up first, as with isWave alone
-                         Case{Axis::Y_Axis, false, true, 0.0f, 1, 1.0f}, Case{Axis::Y_Axis, true, true, 0.0f, 1, 1.0f}}) {
+    const Case cases[] = {
+        {Axis::X_Axis, false, false, 0, 1.0f}, {Axis::X_Axis, true, false, 0, -1.0f},
+        {Axis::Z_Axis, true, false, 2, -1.0f}, {Axis::Y_Axis, false, false, 1, 1.0f},
+        {Axis::Y_Axis, true, false, 1, -1.0f},
+        // the wave clock ignores isInverse: up first, as with isWave alone
+        {Axis::Y_Axis, false, true, 1, 1.0f},  {Axis::Y_Axis, true, true, 1, 1.0f},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(int(c.axis) * 100 + int(c.inverse) * 10 + int(c.wave));
         engine::World world{engine::WorldOptions{}};
         engine::SceneObject* buoy = world.CreateObject("Buoy");

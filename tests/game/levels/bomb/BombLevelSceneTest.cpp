@@ -66,7 +66,8 @@ TEST(BombLevelScene, ALostLevelSetsOffEveryBombThrowsTheLooseThingsAndShowsTheFa
         PlayScene(world, scene);
         game::Level_Handler* level = GameHandler::instance->level_Handler;
         std::vector<engine::Ref<game::Bomb>> bombs;
-        for (game::Objects_Hidden* live : level->objs_Hidden) bombs.push_back(live->gameObject().GetComponent<game::Bomb>());
+        for (game::Objects_Hidden* live : level->objs_Hidden)
+            bombs.push_back(live->gameObject().GetComponent<game::Bomb>());
         int kinematic = 0;
         for (engine::Rigidbody* body : world.FindObjectsOfType<engine::Rigidbody>()) kinematic += body->isKinematic;
         ASSERT_GT(kinematic, 0);
@@ -85,7 +86,8 @@ TEST(BombLevelScene, ALostLevelSetsOffEveryBombThrowsTheLooseThingsAndShowsTheFa
             EXPECT_FALSE(bomb) << "every bomb went off";
         }
         int stillKinematic = 0;
-        for (engine::Rigidbody* body : world.FindObjectsOfType<engine::Rigidbody>()) stillKinematic += body->isKinematic;
+        for (engine::Rigidbody* body : world.FindObjectsOfType<engine::Rigidbody>())
+            stillKinematic += body->isKinematic;
         EXPECT_LT(stillKinematic, kinematic) << "a blast freed something held in place";
     }
 }

@@ -115,7 +115,8 @@ TEST(Hints, TheOfferLapsesWhenItsFillRunsOutAndIsInertAfterwards) {
     EXPECT_LE(h.fill->fillAmount, 0.0f);
     EXPECT_FLOAT_EQ(h.videoOption->alpha, 0.5f);
     EXPECT_FALSE(h.videoOption->interactable);
-    EXPECT_FALSE(h.videoOption->gameObject().GetComponent<engine::Button>()->IsInteractable()) << "a press does nothing";
+    EXPECT_FALSE(h.videoOption->gameObject().GetComponent<engine::Button>()->IsInteractable())
+        << "a press does nothing";
     h.world.RunSeconds(2.0f);
     EXPECT_FALSE(h.videoOption->interactable) << "and it stays so";
 }
