@@ -86,10 +86,10 @@ def pointing():
     """"ObjectPointing": a hand bobbing over the first apple, with the last step's caption."""
     x, y, z = APPLES[0]
     return {"resources/tutorial/ObjectPointing.template.json": {
-        "name": "ObjectPointing", "position": [x, y + .62, z],
+        "name": "ObjectPointing", "position": [x, y + .5, z],
         "components": [{"type": "SpriteRenderer", "sprite": "pointer", "billboard": True, "color": [1, 1, 1, 1]},
                        {"type": "loopMovement", "movementAxis": 1, "delta": .08, "speed": 5, "isWave": True}],
-        "scale": .35}}
+        "scale": .26}}
 
 
 def room():
