@@ -1,6 +1,7 @@
 #include "game/camera/InputManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/scene/FieldCodecs.h"
@@ -8,24 +9,31 @@
 
 namespace game {
 
-struct InputManagerReset {
-    static void Reset() {
-        InputManager::mouseMoved_.clear();
-        InputManager::nextSubscription_ = 0;
-    }
-};
-
 namespace {
-const bool resetShared = (engine::World::AddStaticReset([] { InputManagerReset::Reset(); }), true);
+
+// The listeners of MouseMoved: every InputManager reports to all of them.
+struct Listener {
+    InputManager::Subscription id;
+    InputManager::MouseMovedHandler handler;
+};
+std::vector<Listener> mouseMoved;
+InputManager::Subscription lastSubscription = 0;
+
+const bool resetShared = (engine::World::AddStaticReset([] {
+                              mouseMoved.clear();
+                              lastSubscription = 0;
+                          }),
+                          true);
+
 }  // namespace
 
 InputManager::Subscription InputManager::SubscribeMouseMoved(MouseMovedHandler handler) {
-    mouseMoved_.push_back({++nextSubscription_, std::move(handler)});
-    return nextSubscription_;
+    mouseMoved.push_back({++lastSubscription, std::move(handler)});
+    return lastSubscription;
 }
 
 void InputManager::UnsubscribeMouseMoved(Subscription subscription) {
-    std::erase_if(mouseMoved_, [&](const Listener& l) { return l.id == subscription; });
+    std::erase_if(mouseMoved, [&](const Listener& l) { return l.id == subscription; });
 }
 
 void InputManager::Update() {
@@ -33,7 +41,7 @@ void InputManager::Update() {
     _xMovement = engine::Input::GetAxis("Mouse X");
     _yMovement = engine::Input::GetAxis("Mouse Y");
     // A listener may take itself off while it hears this.
-    const std::vector<Listener> listeners = mouseMoved_;
+    const std::vector<Listener> listeners = mouseMoved;
     for (const Listener& listener : listeners) listener.handler(_xMovement, _yMovement);
 }
 

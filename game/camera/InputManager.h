@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <vector>
 
 #include "engine/scene/Reflection.h"
 
@@ -23,15 +22,6 @@ public:
 
     static void Reflect(engine::Reflection<InputManager>& r);
 
-private:
-    struct Listener {
-        Subscription id;
-        MouseMovedHandler handler;
-    };
-    static inline std::vector<Listener> mouseMoved_;
-    static inline Subscription nextSubscription_ = 0;
-
-    friend struct InputManagerReset;
 };
 
 }  // namespace game
