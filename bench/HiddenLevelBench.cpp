@@ -17,9 +17,10 @@ namespace {
 using game::GameHandler;
 using game::GameState;
 
+// The living room, the first level after the tutorial.
 bool StartLevel1(engine::World& world) {
     engine::LogCapture::SetEcho(false);
-    return world.Scenes().LoadNow(2) &&
+    return world.Scenes().LoadNow(3) &&
            world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 30.0f);
 }
 

@@ -363,6 +363,45 @@ Samples coinPing()
     return out;
 }
 
+// A short blast: a noise crack over a low thump that falls in pitch, then a rumbling tail of
+// low-passed noise.
+Samples grenadeBlast()
+{
+    Samples out(samplesFor(1.6), 0.0);
+    Noise noise;
+    mixNoiseBurst(out, 0.0, 1.0, 0.03, noise, false);
+    mix(out, {.start = 0.0, .length = 0.25, .midi = 40.0, .amplitude = 0.9, .wave = Wave::Sine, .attack = 0.002,
+                 .release = 0.5, .decay = 4.0, .glide = -14.0},
+        false);
+    double low = 0.0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        low += 0.02 * (noise.next() - low);  // a one-pole low pass: rumble, not hiss
+        out[i] += 6.0 * low * std::exp(-t * 2.6) * std::min(1.0, t / 0.01);
+    }
+    normalise(out, -1.0);
+    fadeOut(out, 0.2);
+    return out;
+}
+
+// Fire: a bed of soft low-passed noise with random crackles, two seconds that loop cleanly.
+Samples fireCrackle()
+{
+    Samples out(samplesFor(2.0), 0.0);
+    Noise noise;
+    double low = 0.0;
+    for (double& sample : out) {
+        low += 0.05 * (noise.next() - low);
+        sample += 1.5 * low;
+    }
+    for (int i = 0; i < 38; ++i) {
+        const double start = 2.0 * (0.5 + 0.5 * noise.next());
+        mixNoiseBurst(out, start, 0.25 + 0.25 * (0.5 + 0.5 * noise.next()), 0.004, noise, true);
+    }
+    normalise(out, -6.0);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -381,7 +420,7 @@ int main(int argc, char** argv)
     const std::vector<std::pair<std::string, Samples>> sounds = {
         {"button.wav", buttonClick()},   {"music_menu.wav", menuMusic()}, {"music_gameplay.wav", gameplayMusic()},
         {"win.wav", winJingle()},        {"fail.wav", failMotif()},       {"tick.wav", clockTick()},
-        {"coin.wav", coinPing()},
+        {"coin.wav", coinPing()},        {"Grenade6Short.wav", grenadeBlast()}, {"fire3.wav", fireCrackle()},
     };
     for (const auto& [name, samples] : sounds)
         if (!writeWav(folder / name, samples))

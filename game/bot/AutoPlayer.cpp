@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/device/Settings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/Screen.h"
@@ -59,7 +60,10 @@ AutoPlayer::AutoPlayer(engine::World& world, int levels, int failLevel)
       levelsWanted_(levels),
       completedAtStart_(engine::PlayerPrefs::GetInt(Constant::levelCompleted, 0)),
       failedLoadsAtStart_(world.Scenes().failedLoads()),
-      reviver_(failLevel, [this](const std::string& line) { Report(line); }) {
+      reviver_(failLevel, [this](const std::string& line) { Report(line); }),
+      hidden_(engine::Settings::GetBool("botLosesBombLevels", false),
+              [this](engine::SceneObject* root, const std::string& name) { return TapButton(root, name); },
+              [this](const std::string& line) { Report(line); }) {
     if (levelsWanted_ <= 0) levelsWanted_ = std::max(0, world.Scenes().sceneCount() - 2);
 }
 
@@ -121,6 +125,10 @@ Objects_Hidden* ReachableObject(glm::vec2& screenPoint) {
 
 void AutoPlayer::PlayLevel() {
     if (engine::Time::time < nextActionTime_ || !Script().Idle()) return;
+    if (const auto wait = hidden_.Play(levelNumber_)) {
+        nextActionTime_ = engine::Time::time + *wait;
+        return;
+    }
     glm::vec2 point;
     if (ReachableObject(point)) {
         Script().Tap(point);
@@ -217,10 +225,20 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         case GameState::GameStart:
             if (!reviver_.HoldsBack(levelsPlayed_)) PlayLevel();
             return Outcome::Playing;
+        case GameState::GamePaused: {
+            if (engine::Time::time < nextActionTime_ || !Script().Idle()) return Outcome::Playing;
+            if (const auto wait = hidden_.Paused()) nextActionTime_ = engine::Time::time + *wait;
+            return Outcome::Playing;
+        }
         case GameState::Revive:
             if (reviver_.AtOffer(levelsPlayed_) != BotReviver::Step::NothingToRevive) return Outcome::Playing;
             [[fallthrough]];
         case GameState::LevelFailed: {
+            const bool mayAct = engine::Time::time >= nextActionTime_ && Script().Idle();
+            if (hidden_.LetsItFail(levelNumber_, state, mayAct)) {
+                if (mayAct) nextActionTime_ = engine::Time::time + 1.0;
+                return Outcome::Playing;
+            }
             Report("level " + std::to_string(levelNumber_) + " not completed in its time");
             return Outcome::Failed;
         }

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "game/bot/BotReviver.h"
+#include "game/bot/HiddenLevelBot.h"
 #include "game/bot/MenuPlayer.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ private:
     int failedLoadsAtStart_ = 0;  // scene loads that had failed before the bot began
     int levelsPlayed_ = 0;  // level scenes the bot has entered, counted from 1
     BotReviver reviver_;
+    HiddenLevelBot hidden_;
 
     // What the final summary says, kept as running figures however long the bot plays.
     struct Summary {

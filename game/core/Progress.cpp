@@ -1,5 +1,7 @@
 #include "game/core/Progress.h"
 
+#include <algorithm>
+
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Constant.h"
 
@@ -10,11 +12,26 @@ using engine::PlayerPrefs;
 std::string LevelVariantKey(int level) { return Constant::levelVariant + std::to_string(level); }
 
 int SelectedLevel(int sceneOffset, int sceneCount) {
+    // Every reader of the level number comes here, the menu before any level.
+    MakeRoomForTutorial(sceneCount - 1 - sceneOffset);
     const int stored = PlayerPrefs::GetInt(Constant::levelSelected, 1);
     const int levels = sceneCount - 1 - sceneOffset;
     if (levels < 1) return stored;
     if (stored < 1) return 1;
     return (stored - 1) % levels + 1;
+}
+
+void MakeRoomForTutorial(int levels) {
+    // A new player meets the tutorial first and finishes it before any win; one who won without
+    // it played a build that had none.
+    if (PlayerPrefs::GetInt(Constant::levelCompleted, 0) == 0 || PlayerPrefs::GetInt(Constant::tutorial, 0) == 1)
+        return;
+    for (int level = levels - 1; level >= 1; --level)
+        PlayerPrefs::SetInt(LevelVariantKey(level + 1), PlayerPrefs::GetInt(LevelVariantKey(level), 0));
+    PlayerPrefs::SetInt(LevelVariantKey(1), 0);
+    const int selected = PlayerPrefs::GetInt(Constant::levelSelected, 1);
+    PlayerPrefs::SetInt(Constant::levelSelected, std::max(selected, 1) + 1);
+    PlayerPrefs::SetInt(Constant::tutorial, 1);  // past the tutorial: this runs once
 }
 
 void MigrateOldUserVariants() {

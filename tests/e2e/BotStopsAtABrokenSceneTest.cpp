@@ -15,14 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A copy of the shipped content whose level 2 scene asks for a sound the content lacks.
+/// A copy of the shipped content whose level 2 scene (the living room, after the tutorial) asks
+/// for a sound the content lacks.
 struct ContentWithBrokenLevel2 {
     engine::test::TempFolder folder;
     const std::string dir = folder.File("content");
 
     ContentWithBrokenLevel2() {
         fs::copy(fs::path(HIDEOUT_TEST_DATA) / ".." / ".." / "content", dir, fs::copy_options::recursive);
-        std::ofstream(dir + "/scenes/level2.json")
+        std::ofstream(dir + "/scenes/level1.json")
             << R"({"objects": [{"name": "Level2", "components": [{"type": "AudioSource", "clip": "missing_music"}]}]})";
     }
 };
@@ -49,7 +50,7 @@ TEST(Bot, StopsAtASceneThatCannotBeLoadedHavingCountedTheOneStoredWin) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), 1);
     EXPECT_EQ(Occurrences(out, " complete: "), 1u) << out;
     EXPECT_NE(out.find("bot: a scene could not be loaded: "), std::string::npos) << out;
-    EXPECT_NE(out.find("level2.json: object 'Level2' component 'AudioSource' field 'clip'"), std::string::npos) << out;
+    EXPECT_NE(out.find("level1.json: object 'Level2' component 'AudioSource' field 'clip'"), std::string::npos) << out;
     EXPECT_EQ(out.find("summary"), std::string::npos) << "no summary of a run that failed";
 }
 

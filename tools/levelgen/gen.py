@@ -17,8 +17,11 @@ CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(RE
 FURNITURE["LivingRoom"] = layout.shell("LivingRoom", "FloorOak", "FloorSeam", "WallPeach", "WallPeachLower")
 FURNITURE["Bedroom"] = layout.shell("Bedroom", "FloorBirch", "FloorBirchSeam", "WallMint", "WallMintLower", False)
 import levels  # noqa: E402
+import bomb  # noqa: E402
+import tutorial  # noqa: E402
+import dressing  # noqa: E402
 
-ROOMS = {"LivingRoom", "Bedroom"}
+ROOMS = {"LivingRoom", "Bedroom"} | bomb.ROOMS | tutorial.ROOMS
 
 
 def dumps(obj, indent=0, width=150):
@@ -82,7 +85,8 @@ def level_scene(room, title, kinds, background, light_colour):
     for k, kind in enumerate(kinds):
         oid = f"objects{k + 1}"
         objects_ids.append(oid)
-        plural = {"Teddy": "Teddies"}.get(CANDIDATES[kind][0], CANDIDATES[kind][0] + "s")
+        single = CANDIDATES[kind][0] if kind in CANDIDATES else kind.capitalize()
+        plural = {"Teddy": "Teddies"}.get(single, single + "s")
         children.append({"name": plural, "@id": oid, "active": False,
                          "children": [c[0] for c in room.candidates[k]]})
     for k, kind in enumerate(kinds):
@@ -131,7 +135,8 @@ def used_materials(objs):
 
 def clean():
     """Removes what an earlier run wrote, so renamed or dropped pieces don't linger."""
-    for folder in ("materials", "meshes", "resources/furniture", "resources/findables", "resources/rooms"):
+    for folder in ("materials", "meshes", "resources/furniture", "resources/findables", "resources/rooms",
+                   "resources/bomb", "resources/tutorial", "animations/guide"):
         path = os.path.join(CONTENT, folder)
         if os.path.isdir(path):
             for name in os.listdir(path):
@@ -145,13 +150,22 @@ def main():
                         [1, 0.97, 0.9, 1]),
              "level2": (levels.bedroom(), "Bedroom", ["teddy", "candle", "bottle"], [0.86, 0.74, 0.80, 1],
                         [1, 0.96, 0.92, 1])}
+    dressing.living_room(rooms["level1"][0])
+    dressing.bedroom(rooms["level2"][0])
     problems = []
     scenes = []
     for level, (room, title, kinds, bg, lc) in rooms.items():
         for k in range(3):
             problems += [f"{level} set {k + 1}: {p}" for p in room.overlaps(k, f"env{k}")]
         scenes.append(level_scene(room, title, kinds, bg, lc))
+        if level == "level2":
+            dressing.breathing_light(scenes[-1])
         write(f"scenes/{level}.json", scenes[-1])
+    for level, scene in {**tutorial.scenes(level_scene), **bomb.scenes(level_scene)}.items():
+        scenes.append(scene)
+        write(f"scenes/{level}.json", scene)
+    for path, resource in {**tutorial.resources(), **bomb.effect_templates()}.items():
+        write(path, resource)
     for name, t in FURNITURE.items():
         folder = "rooms" if name in ROOMS else "furniture"
         write(f"resources/{folder}/{name}.template.json", t.json())

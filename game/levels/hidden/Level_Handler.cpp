@@ -27,6 +27,7 @@
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/CanvasManager.h"
 #include "game/frontend/SceneFailure.h"
+#include "game/levels/bomb/Bomb.h"
 #include "game/levels/hidden/Guide.h"
 #include "game/levels/hidden/Hints.h"
 #include "game/levels/hidden/Objects_Hidden.h"
@@ -245,7 +246,11 @@ void Level_Handler::LoadLevel() {
         engine::LogError("GameHandler.iconsPrefab \"" + prefab->name + "\" has no Image; the level shows no icons");
         return;
     }
-    for (int i = 0; i < objectsToBeFound; ++i) {
+    // A level whose scene lists its objects (no set-up fills icon_) may list too few icons.
+    if (icon_.size() < size_t(std::max(objectsToBeFound, 0)))
+        engine::LogError("Level_Handler in " + ActiveSceneName() + ": icon_ has " + std::to_string(icon_.size()) +
+                         " icons for " + std::to_string(objectsToBeFound) + " objects to find");
+    for (int i = 0; i < std::min(objectsToBeFound, int(icon_.size())); ++i) {
         engine::SceneObject* copy = engine::Instantiate(*prefab, prefab->transform().parent());
         auto* image = copy->GetComponent<engine::Image>();
         image->sprite = icon_[size_t(i)];
@@ -333,8 +338,13 @@ void Level_Handler::HandleSpecialLevel() {
 }
 
 void Level_Handler::ShowEffects() {
-    // No bomb can go off yet (bombs are not in the game): with nothing to set off, the level
-    // fails as it does one second after its last bomb, instead of hanging without a panel.
+    Bomb* next = objs_Hidden.empty() || !objs_Hidden[0] ? nullptr : objs_Hidden[0]->gameObject().GetComponent<Bomb>();
+    if (next) {
+        StartRoutine(next->ExplodeCoRoutine(1.0f, this));
+        return;
+    }
+    // Objects without a bomb can't go off: the level fails as it does one second after its last
+    // bomb, instead of hanging without a panel.
     StartRoutine(LevelFailedAfter(1.0f));
 }
 
@@ -402,6 +412,8 @@ void Level_Handler::Reflect(engine::Reflection<Level_Handler>& r) {
         .Field("multipleEnvParent", &Level_Handler::multipleEnvParent)
         .Field("multipleObjectsIcons", &Level_Handler::multipleObjectsIcons)
         .Field("findableObjects", &Level_Handler::findableObjects)
+        .Field("objs_Hidden", &Level_Handler::objs_Hidden)
+        .Field("objs_Hidden_Copy", &Level_Handler::objs_Hidden_Copy)
         .Field("icon_", &Level_Handler::icon_)
         .Field("objectsToBeFound", &Level_Handler::objectsToBeFound)
         .Field("timer", &Level_Handler::timer)

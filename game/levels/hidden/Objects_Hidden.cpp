@@ -19,6 +19,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
 #include "game/frontend/CanvasManager.h"
+#include "game/levels/bomb/Bomb.h"
 #include "game/levels/hidden/Hints.h"
 #include "game/levels/hidden/Level_Handler.h"
 
@@ -67,6 +68,7 @@ engine::Routine Objects_Hidden::ColliderSize() {
 void Objects_Hidden::ObjectFound() {
     if (engine::PlayerPrefs::GetInt(Constant::Vibration, 1) == 1) engine::Device::Vibrate(100);
     if (auto* first = gameObject().GetComponent<engine::Collider>()) first->SetEnabled(false);
+    if (auto* bomb = gameObject().GetComponent<Bomb>()) bomb->Diffuse();
     StartRoutine(AnimationAfteCollect());
 }
 

@@ -129,7 +129,8 @@ TEST(UiAnimatorFile, TheGamesClipsLoad) {
     engine::LogCapture::Clear();
     engine::World world;  // the game's content
     int clips = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(world.contentDir() + "/animations")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(world.contentDir() + "/animations")) {
+        if (!entry.is_regular_file()) continue;
         const std::string file = entry.path().filename().string();
         const std::string name = file.substr(0, file.size() - std::string(".anim.json").size());
         auto clip = engine::Resources::Load<engine::AnimationClip>(name);

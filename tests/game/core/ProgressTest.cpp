@@ -55,6 +55,31 @@ TEST(Progress, TheStoredLevelIsReadAsALevelTheBuildHas) {
     }
 }
 
+TEST(Progress, APlayerFromBeforeTheTutorialMovesUpOneLevelWithTheVariantsOnce) {
+    struct Case {
+        const char* who;
+        int completed, tutorial;
+        bool moves;
+    };
+    for (const Case c : {Case{"a player from before the tutorial", 3, 0, true}, Case{"a new player", 0, 0, false},
+                         Case{"a player who did the tutorial", 2, 1, false}}) {
+        SCOPED_TRACE(c.who);
+        engine::World world;
+        PlayerPrefs::SetInt("LevelCompleted", c.completed);
+        PlayerPrefs::SetInt("Tutorial", c.tutorial);
+        PlayerPrefs::SetInt("LevelSelected", 2);
+        PlayerPrefs::SetInt(Progress::LevelVariantKey(1), 2);
+        PlayerPrefs::SetInt(Progress::LevelVariantKey(2), 1);
+        // Splash, menu, the tutorial and three rooms.
+        EXPECT_EQ(Progress::SelectedLevel(1, 6), c.moves ? 3 : 2);
+        EXPECT_EQ(PlayerPrefs::GetInt(Progress::LevelVariantKey(1), 0), c.moves ? 0 : 2);
+        EXPECT_EQ(PlayerPrefs::GetInt(Progress::LevelVariantKey(2), 0), c.moves ? 2 : 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(Progress::LevelVariantKey(3), 0), c.moves ? 1 : 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("Tutorial", 0), c.moves ? 1 : c.tutorial);
+        EXPECT_EQ(Progress::SelectedLevel(1, 6), c.moves ? 3 : 2) << "once";
+    }
+}
+
 TEST(Progress, MigrationIsSkippedForNewPlayers) {
     engine::World world;
     Progress::MigrateOldUserVariants();

@@ -21,6 +21,8 @@ void RecordingMatch::InitMatchObjectsHandler(game::ReviveManager* revive) {
 
 Level::Level(engine::World& world, game::LevelType kind) {
     calls.clear();
+    // A player past the tutorial: the wins these levels store are not taken for an older build's.
+    engine::PlayerPrefs::SetInt("Tutorial", 1);
     if (kind == game::LevelType::MatchObjects) world.CreateObject("Match")->AddComponent<RecordingMatch>();
     else if (kind != game::LevelType::SortObjects) world.CreateObject("Level")->AddComponent<RecordingLevel>();
 

@@ -38,15 +38,18 @@ void PlayFromTheMenu(engine::World& world) {
         << "still in scene " << engine::ActiveSceneIndex();
 }
 
-TEST(StoredLevel, AnyStoredNumberReachesAPlayableLevelOfTheTwoShipped) {
+TEST(StoredLevel, AnyStoredNumberReachesAPlayableLevelOfTheFiveShipped) {
     struct Case {
         int stored, level;
     };
-    for (const Case c : {Case{0, 1}, Case{3, 1}, Case{5, 1}, Case{1000, 2}, Case{2, 2}}) {
+    for (const Case c : {Case{0, 1}, Case{3, 3}, Case{6, 1}, Case{1000, 5}, Case{2, 2}}) {
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
         engine::World world;
-        ASSERT_EQ(world.Scenes().sceneCount(), 4);
+        ASSERT_EQ(world.Scenes().sceneCount(), 7);
         PlayerPrefs::SetInt("LevelSelected", c.stored);
+        // A player who has won a level and done the tutorial: every level's clock runs.
+        PlayerPrefs::SetInt("LevelCompleted", 1);
+        PlayerPrefs::SetInt("Tutorial", 1);
         ASSERT_TRUE(world.Scenes().LoadNow(1));
         world.Frame();
         // The menu counts levels completed, not the stored number, which may wrap or be wrong.
@@ -66,14 +69,14 @@ TEST(StoredLevel, AnyStoredNumberReachesAPlayableLevelOfTheTwoShipped) {
 
 TEST(StoredLevel, TheOldUserMigrationStillReadsTheStoredNumber) {
     engine::World world;
-    PlayerPrefs::SetInt("LevelSelected", 5);
+    PlayerPrefs::SetInt("LevelSelected", 7);
     PlayFromTheMenu(world);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant" + std::to_string(i), 0), 1) << i;
-    EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant5", 0), 0);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant" + std::to_string(i), 0), 1) << i;
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant7", 0), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("LevelVariantOldUser", 0), 1);
     game::Level_Handler* level = GameHandler::instance->level_Handler;
-    EXPECT_EQ(level->levelSelected, 1);
-    EXPECT_EQ(level->levelVariant, 1) << "level 1 was finished before variants: its second set";
+    EXPECT_EQ(level->levelSelected, 2);
+    EXPECT_EQ(level->levelVariant, 1) << "level 2 was finished before variants: its second set";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/core/GameHandler.h"
 #include "game/frontend/CanvasManager.h"
 #include "game/levels/hidden/ContinuousTouchHandler.h"
+#include "game/levels/hidden/Hints.h"
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Objects_Hidden.h"
 #include "game/levels/hidden/Timer.h"
@@ -54,7 +55,7 @@ struct PlayingLevel {
     game::TouchHandler* touch = nullptr;
 
     explicit PlayingLevel(engine::World& w) : world(w) {
-        EXPECT_TRUE(world.Scenes().LoadNow(2));
+        EXPECT_TRUE(world.Scenes().LoadNow(3));  // the living room, after the tutorial
         EXPECT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 10.0f));
         hud = CanvasManager::instance;
         level = GameHandler::instance->level_Handler;
@@ -104,7 +105,8 @@ TEST(HudPress, APressOnEachHudButtonOrTheOpenSettingsPanelFindsNothingAndCostsNo
         {"pause button", [&] { return CentreOf(*Child(hud.hUD, "PauseButton")); }, [] {}, [&] { hud.Resume(); }},
         {"settings button", [&] { return CentreOf(*Child(hud.hUD, "SettingsButton")); }, [] {},
          [&] { hud.SettingToggle(); }},
-        {"hint button", [&] { return CentreOf(*Child(hud.hintParent, "HintButton")); }, [] {}, [] {}},
+        {"hint button", [&] { return CentreOf(*Child(hud.hintParent, "HintButton")); }, [] {},
+         [] { GameHandler::instance->hintsManager->Close(); }},
         {"settings panel around its window",
          [] { return glm::vec2(0.5f * float(engine::Screen::width), 0.15f * float(engine::Screen::height)); },
          [&] { hud.SettingToggle(); }, [&] { hud.SettingToggle(); }},

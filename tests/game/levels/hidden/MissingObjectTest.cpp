@@ -154,11 +154,12 @@ TEST(MissingObject, AFirstLevelWithoutItsTutorialGuideStillRunsItsClock) {
     EXPECT_NE(errors[0].find("GameHandler.userGuide is empty"), std::string::npos) << errors[0];
 }
 
-constexpr int kLevelOneScene = 2;
+// The first room with a running clock: the tutorial before it holds the clock for its guide.
+constexpr int kLivingRoomScene = 3;
 
-TEST(MissingObject, LevelOneWithoutItsReviveOfferIsLostWhenItsTimeRunsOut) {
+TEST(MissingObject, TheLivingRoomWithoutItsReviveOfferIsLostWhenItsTimeRunsOut) {
     engine::World world;
-    ASSERT_TRUE(world.Scenes().LoadNow(kLevelOneScene));
+    ASSERT_TRUE(world.Scenes().LoadNow(kLivingRoomScene));
     GameHandler::instance->reviveManager = nullptr;
     engine::LogCapture::Clear();
     ASSERT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 5.0f))
@@ -172,7 +173,7 @@ TEST(MissingObject, LevelOneWithoutItsReviveOfferIsLostWhenItsTimeRunsOut) {
 
     const std::vector<std::string> errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "error: scene 2 (" + world.Scenes().ScenePath(kLevelOneScene) +
+    EXPECT_EQ(errors[0], "error: scene 3 (" + world.Scenes().ScenePath(kLivingRoomScene) +
                              "): GameHandler.reviveManager is empty: no revive offer, the level is lost when its "
                              "time runs out");
 }
