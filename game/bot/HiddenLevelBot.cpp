@@ -106,9 +106,15 @@ std::optional<double> HiddenLevelBot::Paused() {
 bool HiddenLevelBot::LetsItFail(int levelNumber, GameState state, bool mayAct) {
     GameHandler* gh = GameHandler::instance;
     if (!losesBombLevels_ || !gh || gh->levelType != LevelType::BombLevel) return false;
-    if (lost_.count(levelNumber) > 0) return restarting_;  // the level is on its way back
     CanvasManager* hud = CanvasManager::instance;
     if (!hud) return false;
+    if (lost_.count(levelNumber) > 0) {
+        // The level is on its way back, unless an ad that opened under the finger took the press:
+        // then the fail panel is still up with no loading overlay over it, and Restart is pressed again.
+        if (restarting_ && mayAct && hud->levelFailed && hud->levelFailed->activeInHierarchy() && !hud->loadingScreen)
+            restarting_ = tap_(hud->levelFailed, "Restart");
+        return restarting_;
+    }
     if (!mayAct) return true;
     if (state == GameState::Revive) {
         if (tap_(hud->revive, "NoThanks")) report_("time is up: turning down the revive");

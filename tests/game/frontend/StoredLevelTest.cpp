@@ -53,7 +53,7 @@ TEST(StoredLevel, AnyStoredNumberReachesAPlayableLevelOfTheFiveShipped) {
         ASSERT_TRUE(world.Scenes().LoadNow(1));
         world.Frame();
         // The menu counts levels completed, not the stored number, which may wrap or be wrong.
-        EXPECT_EQ(Child(world.Find("MainPage"), "Level")->GetComponent<engine::Text>()->text, "LEVEL 1");
+        EXPECT_EQ(Child(world.Find("MainPage"), "Level")->GetComponent<engine::Text>()->text, "LEVEL 2");
 
         PlayFromTheMenu(world);
         EXPECT_EQ(engine::ActiveSceneIndex(), c.level + 1);

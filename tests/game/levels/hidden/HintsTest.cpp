@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdRewardManager.h"
+#include "game/ads/AdsScene.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameHandler.h"
 #include "game/frontend/CanvasManager.h"
@@ -135,6 +136,9 @@ TEST(Hints, CloseResumesTheTimer) {
 
 TEST(Hints, TheVideoChoiceAsksForAHintVideoAndWaitsForIt) {
     HintLevel h;
+    game::AdsManager::instance = nullptr;  // the facade of the simulated network takes over
+    const auto ads = ads_test::AdsScene::Build(h.world);
+    ASSERT_TRUE(ads.RunUntilVideoLoaded());
     h.hints->InitHintManager();
     h.hints->ShowHintVideoAd();
     EXPECT_FALSE(h.Open());
