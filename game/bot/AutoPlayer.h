@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/bot/DragPlayer.h"
+
 namespace engine {
 class World;
 class SceneObject;
@@ -32,6 +34,7 @@ private:
     enum class Outcome { Playing, Done, Failed };
     Outcome Step();
     void PlayLevel();
+    Outcome PlaySortLevel();
     bool TapButton(engine::SceneObject* panelOrButton, const std::string& nameContains);
     void Report(const std::string& line) const;
     void CountWin(const Level_Handler* level, const GameHandler* gh);
@@ -48,6 +51,7 @@ private:
     int levelNumber_ = 0;  // the level the menu's Play loads, when the level scene came up
     int completedAtStart_ = 0;  // stored "LevelCompleted" when the bot began: wins count from it
     int failedLoadsAtStart_ = 0;  // scene loads that had failed before the bot began
+    DragPlayer dragPlayer_;
 
     // What the final summary says, kept as running figures however long the bot plays.
     struct Summary {

@@ -10,7 +10,7 @@ MATCH_MATERIALS = {
     "DuckYellow": [0.99, 0.84, 0.18], "DuckBeak": [0.98, 0.52, 0.12], "Tyre": [0.14, 0.14, 0.16],
     "RocketWhite": [0.95, 0.95, 0.97], "DrumSkin": [0.97, 0.93, 0.84], "Crayon": [0.36, 0.30, 0.86],
     "BananaYellow": [0.98, 0.86, 0.32], "BananaTip": [0.40, 0.30, 0.16], "OrangePeel": [0.98, 0.56, 0.10],
-    "EggShell": [0.97, 0.92, 0.84], "MugRed": [0.82, 0.22, 0.24], "PanBlack": [0.20, 0.20, 0.22],
+    "EggShell": [0.97, 0.92, 0.84], "MugRed": [0.82, 0.22, 0.24],
     "Handle": [0.42, 0.28, 0.18], "Dough": [0.90, 0.68, 0.42], "Icing": [0.96, 0.56, 0.72],
     "Cheese": [0.99, 0.80, 0.30], "ToyRoomFloor": [0.62, 0.78, 0.88], "ToyRoomWall": [0.98, 0.90, 0.72],
     "KitchenFloor": [0.86, 0.84, 0.80], "KitchenWall": [0.74, 0.86, 0.80], "Counter": [0.56, 0.42, 0.32],
@@ -45,7 +45,8 @@ MESHES["orange"] = [P("sphere", (0, .15, 0), (.3, .29, .3), 0), P("cylinder", (0
 MESHES["egg"] = [P("sphere", (0, .14, 0), (.2, .28, .2), 0)]
 MESHES["mug"] = [P("cylinder", (0, .14, 0), (.26, .28), 0), P("cylinder", (0, .27, 0), (.22, .01), 1),
                  P("torus", (.15, .14, 0), (.16, .16, .16), 0, (90, 0, 0))]
-MESHES["pan"] = [P("cylinder", (0, .04, 0), (.42, .08), 0), P("cylinder", (0, .06, -.33), (.06, .3), 1, (90, 0, 0))]
+MESHES["jar"] = [P("cylinder", (0, .14, 0), (.24, .28), 0), P("cylinder", (0, .3, 0), (.26, .05), 1),
+                 P("cylinder", (0, .14, 0), (.245, .1), 2)]
 MESHES["donut"] = [P("torus", (0, .06, 0), (.34, .34, .34), 0), P("torus", (0, .08, 0), (.32, .2, .32), 1)]
 MESHES["cheese"] = [P("cube", (0, .09, 0), (.34, .18, .24), 0), P("sphere", (.1, .12, -.122), (.05, .05, .01), 1),
                     P("sphere", (-.06, .06, -.122), (.04, .04, .01), 1)]
@@ -68,7 +69,7 @@ KINDS = {  # name -> (mesh, materials, scale)
     "Orange": ("orange", ["OrangePeel", "LeafDark"], 1.4),
     "Egg": ("egg", ["EggShell"], 1.54),
     "Mug": ("mug", ["MugRed", "Coffee"], 1.4),
-    "Pan": ("pan", ["PanBlack", "Handle"], 1.4),
+    "Jar": ("jar", ["Glass", "Handle", "Paper"], 1.4),
     "Donut": ("donut", ["Dough", "Icing"], 1.4),
     "Cheese": ("cheese", ["Cheese", "Dough"], 1.4),
 }
@@ -87,6 +88,19 @@ def camera_position():
     p = math.radians(CAMERA_PITCH)
     forward = (0, -math.sin(p), math.cos(p))
     return [CAMERA_TARGET[i] - forward[i] * CAMERA_DISTANCE for i in range(3)]
+
+
+HOLD_DEPTH = 3.5  # how far in front of the lens a carried object hangs
+
+
+def carried_point(world):
+    """Where an object carried with the finger over `world` hangs: on the view ray through that
+    point, HOLD_DEPTH in front of the camera."""
+    p = math.radians(CAMERA_PITCH)
+    c = camera_position()
+    d = [world[i] - c[i] for i in range(3)]
+    depth = d[1] * -math.sin(p) + d[2] * math.cos(p)
+    return [c[i] + d[i] * HOLD_DEPTH / depth for i in range(3)]
 
 
 def screen_point(world):
@@ -171,8 +185,8 @@ def station():
     return {
         "name": "Match Station", "@id": "station", "position": [0, 0.35, -1.5],
         "components": [
-            {"type": "BoxCollider", "@id": "stationTrigger", "isTrigger": True, "center": [0, 1.6, 0.2],
-             "size": [2.4, 3.6, 1.8]},
+            {"type": "BoxCollider", "@id": "stationTrigger", "isTrigger": True, "center": [0, 1.6, -0.1],
+             "size": [2.4, 3.6, 1.2]},
             {"type": "BoxCollider", "center": [0, 0, 0], "size": [2.2, 0.7, 1.1]},
             {"type": "MatchObjects", "matchedEffect": "soundMatched", "matchedEffect1": "soundMatched2",
              "misMatchEffect": "soundRefused", "object1Pos": "seat1", "object2Pos": "seat2",
@@ -232,7 +246,7 @@ def match_scene(title, kinds, floor, wall, background, allowed, to_collect, leve
 
 
 TOY_ROOM = ["Teddy", "Ball", "Block", "Duck", "Car", "Rocket", "Drum", "Top", "Crayon", "Book"]
-KITCHEN = ["Cup", "Apple", "Bottle", "Banana", "Orange", "Egg", "Mug", "Pan", "Donut", "Cheese"]
+KITCHEN = ["Cup", "Apple", "Bottle", "Banana", "Orange", "Egg", "Mug", "Jar", "Donut", "Cheese"]
 
 
 def scenes():

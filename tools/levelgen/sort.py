@@ -1,6 +1,7 @@
 """The sort levels: a heap of several objects of each kind and four labelled boxes with lids in
 front of it, in the match levels' room and camera."""
-from match import INTERACTIVE_LAYER, box, camera, hud, kind_template, light, room, screen_point
+from geom import rnd
+from match import INTERACTIVE_LAYER, box, camera, carried_point, hud, kind_template, light, room, screen_point
 
 CONTAINER_X = (-1.5, -0.5, 0.5, 1.5)
 CONTAINER_Z = -1.5
@@ -19,10 +20,17 @@ def container(index):
              box("Wall Right", (w / 2, h / 2, 0), (0.05, h, w), colour)]
     lid = box("Lid", (0, h + 0.03, 0), (w + 0.06, 0.06, w + 0.06), "Lid", False,
               **{"@id": f"lid{index}", "active": False})
+    # The trigger reaches from the box up to where an object carried over it hangs, and is
+    # narrower than the box so that an object over one box does not touch its neighbour's.
+    top = (x, h, CONTAINER_Z)
+    held = carried_point(top)
+    centre = [(held[i] - top[i]) / 2 + (top[i] - (x, 0, CONTAINER_Z)[i]) for i in range(3)]
+    centre[1] = (held[1] + 0.5) / 2
+    size = [abs(held[0] - top[0]) + 0.5, held[1] + 0.5, abs(held[2] - top[2]) + 0.6]
     return {
         "name": f"Container {index + 1}", "position": [x, 0, CONTAINER_Z],
         "components": [
-            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.8, 0.2], "size": [w, 3.6, 1.6]},
+            {"type": "BoxCollider", "isTrigger": True, "center": rnd(centre, 3), "size": rnd(size, 3)},
             {"type": "SortedObjectContainer", "@id": f"container{index}", "misMatchEffect": "soundRefused",
              "nameText": f"label{index}", "ContainerLid": f"lid{index}"},
         ],
