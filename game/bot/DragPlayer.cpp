@@ -8,6 +8,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
@@ -46,6 +47,17 @@ bool PickPoint(DragRigidbody& object, int layerMask, glm::vec2& point) {
     return true;
 }
 
+/// The draggable object the pick ray meets first where `object` shows on screen, if another.
+DragRigidbody* CoverOf(DragRigidbody& object, int layerMask) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || object.colliders.empty() || !object.colliders[0]) return nullptr;
+    const glm::vec3 p = cam->WorldToScreenPoint(object.colliders[0]->bounds().center);
+    engine::RaycastHit hit;
+    if (p.z <= 0.0f || !engine::Physics::Raycast(cam->ScreenPointToRay(p), 1000.0f, layerMask, hit)) return nullptr;
+    DragRigidbody* cover = hit.collider->gameObject().GetComponent<DragRigidbody>();
+    return cover != &object ? cover : nullptr;
+}
+
 /// The loose objects of the heap that are not taken, in scene order.
 std::vector<DragRigidbody*> LooseObjects() {
     std::vector<DragRigidbody*> loose;
@@ -69,13 +81,36 @@ bool DragPlayer::PlayMatch(engine::ScriptedInput& input) {
     auto kindCount = [&](const std::string& name) {
         return std::count_if(loose.begin(), loose.end(), [&](DragRigidbody* d) { return d->gameObject().name == name; });
     };
+    std::vector<DragRigidbody*> wanted;
     for (DragRigidbody* d : loose) {
         const std::string& name = d->gameObject().name;
         // With a seat taken only its twin fits; with the seat free, a kind whose twin is still loose.
         if (!seated.empty() ? name != seated : kindCount(name) < 2) continue;
-        glm::vec2 from;
+        wanted.push_back(d);
+        glm::vec2 from, twin;
         if (!PickPoint(*d, pointer->layerMask, from)) continue;
+        // A first object only when its twin can follow it.
+        if (seated.empty() && std::none_of(loose.begin(), loose.end(), [&](DragRigidbody* other) {
+                return other != d && other->gameObject().name == name && PickPoint(*other, pointer->layerMask, twin);
+            }))
+            continue;
         input.Drag(from, target, kDragSeconds);
+        return true;
+    }
+    // Nothing wanted is in reach: clear what covers one of them, or give the seat up.
+    for (DragRigidbody* d : wanted) {
+        if (DragRigidbody* cover = CoverOf(*d, pointer->layerMask)) {
+            glm::vec2 from;
+            if (!PickPoint(*cover, pointer->layerMask, from)) continue;
+            const float side = cover->transform().position().x > 0.0f ? -1.0f : 1.0f;
+            input.Drag(from, ScreenPoint(glm::vec3(1.4f * side, 0.0f, 2.6f)), kDragSeconds);
+            return true;
+        }
+    }
+    if (!seated.empty()) {
+        glm::vec2 from;
+        if (!PickPoint(*station->objectsCollected[0], pointer->layerMask, from)) return false;
+        input.Drag(from, ScreenPoint(glm::vec3(0.0f, 0.0f, 2.0f)), kDragSeconds);
         return true;
     }
     return false;
@@ -96,13 +131,13 @@ void DragPlayer::CountSortCycle() {
     allFullSeen_ = allFull;
 }
 
-bool DragPlayer::SortDone() const {
+bool DragPlayer::SortDone() {
+    CountSortCycle();
     const SortObjectsHandler* handler = engine::FindObjectOfType<SortObjectsHandler>();
     return sortCycles_ >= 2 || (handler && handler->containerInitialized == 0 && !handler->activeObjects.empty());
 }
 
 bool DragPlayer::PlaySort(engine::ScriptedInput& input) {
-    CountSortCycle();
     SortObjectsHandler* handler = engine::FindObjectOfType<SortObjectsHandler>();
     MatchCamera* pointer = handler ? handler->camera.get() : nullptr;
     if (!pointer || !pointer->isCamActive || allFullSeen_) return false;

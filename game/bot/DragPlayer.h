@@ -19,8 +19,9 @@ public:
     bool PlaySort(engine::ScriptedInput& input);
     /// Cycles of the sort level's containers completed while the bot watched.
     int sortCycles() const { return sortCycles_; }
-    /// Two cycles are done, or the heap has nothing left to fill a container with.
-    bool SortDone() const;
+    /// Two cycles are done, or the heap has nothing left to fill a container with. Called every
+    /// frame: it counts the cycles as they end.
+    bool SortDone();
     /// What the level's end report says of the pairs matched ("3/6 pairs matched").
     static std::string MatchProgress();
 

@@ -138,14 +138,23 @@ def box(name, position, size, material, collider=True, **extra):
     return node
 
 
+def fence(name, position, size):
+    """An unseen wall above a low one: nothing that is thrown or bounced leaves the room."""
+    return {"name": name, "position": rnd(position, 3), "scale": rnd(size, 3), "components": [{"type": "BoxCollider"}]}
+
+
 def room(floor, wall):
-    """Floor and low walls that keep the heap in view."""
+    """Floor and low walls that keep the heap in view, fenced up high."""
     return {"name": "Room", "children": [
-        box("Floor", (0, -0.1, 0.6), (6, 0.2, 9), floor),
+        fence("Back Fence", (0, 3.0, 4.0), (6, 6, 0.2)),
+        fence("Left Fence", (-2.0, 3.0, 0.4), (0.2, 6, 9.6)),
+        fence("Right Fence", (2.0, 3.0, 0.4), (0.2, 6, 9.6)),
+        fence("Front Fence", (0, 3.0, -3.3), (6, 6, 0.2)),
+        box("Floor", (0, -0.1, 0.4), (6, 0.2, 9.6), floor),
         box("Back Wall", (0, 0.6, 4.0), (6, 1.4, 0.2), wall),
-        box("Left Wall", (-2.5, 0.35, 0.6), (0.2, 0.9, 9), wall),
-        box("Right Wall", (2.5, 0.35, 0.6), (0.2, 0.9, 9), wall),
-        box("Front Wall", (0, 0.2, -3.0), (6, 0.6, 0.2), wall),
+        box("Left Wall", (-2.0, 0.35, 0.4), (0.2, 0.9, 9.6), wall),
+        box("Right Wall", (2.0, 0.35, 0.4), (0.2, 0.9, 9.6), wall),
+        box("Front Wall", (0, 0.2, -3.3), (6, 0.6, 0.2), wall),
     ]}
 
 
@@ -183,10 +192,10 @@ def station():
     catches an object carried over the station at the finger's depth."""
     marker = lambda name, pos: {"name": name, "position": rnd(pos, 3)}  # noqa: E731
     return {
-        "name": "Match Station", "@id": "station", "position": [0, 0.35, -1.5],
+        "name": "Match Station", "@id": "station", "position": [0, 0.35, -2.1],
         "components": [
-            {"type": "BoxCollider", "@id": "stationTrigger", "isTrigger": True, "center": [0, 1.6, -0.1],
-             "size": [2.4, 3.6, 1.2]},
+            {"type": "BoxCollider", "@id": "stationTrigger", "isTrigger": True, "center": [0, 1.6, -0.25],
+             "size": [2.4, 3.6, 0.9]},
             {"type": "BoxCollider", "center": [0, 0, 0], "size": [2.2, 0.7, 1.1]},
             {"type": "MatchObjects", "matchedEffect": "soundMatched", "matchedEffect1": "soundMatched2",
              "misMatchEffect": "soundRefused", "object1Pos": "seat1", "object2Pos": "seat2",
@@ -226,7 +235,7 @@ def hud(level_type):
 def match_scene(title, kinds, floor, wall, background, allowed, to_collect, level_time):
     st = station()
     handler = {"type": "MatchObjectsHandler", "@id": "handler", "objectsParent": "candidates",
-               "minRandomRange": [-1.7, 0.8, 0.4], "maxRandomRange": [1.7, 3.2, 3.2], "levelTime": level_time,
+               "minRandomRange": [-1.4, 0.8, 0.4], "maxRandomRange": [1.4, 3.2, 3.2], "levelTime": level_time,
                "matchObjectCol": "stationTrigger", "objectsAllowed": allowed, "objectToCollect": to_collect,
                "matchCamera": "pointer"}
     pointer = {"type": "MatchCamera", "@id": "pointer", "matchObjects": "stationBehaviour",

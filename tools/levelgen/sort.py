@@ -3,8 +3,8 @@ front of it, in the match levels' room and camera."""
 from geom import rnd
 from match import INTERACTIVE_LAYER, box, camera, carried_point, hud, kind_template, light, room, screen_point
 
-CONTAINER_X = (-1.5, -0.5, 0.5, 1.5)
-CONTAINER_Z = -1.5
+CONTAINER_X = (-1.35, -0.45, 0.45, 1.35)
+CONTAINER_Z = -2.0
 COLOURS = ("BoxRed", "BoxBlueSort", "BoxGreen", "BoxYellow")
 
 
@@ -12,7 +12,7 @@ def container(index):
     """An open box: solid walls and floor, a lid shown once it is full, and a tall trigger that
     catches an object carried over it at the finger's depth."""
     x, colour = CONTAINER_X[index], COLOURS[index]
-    w, h = 0.85, 0.45
+    w, h = 0.8, 0.45
     walls = [box("Bottom", (0, 0.03, 0), (w, 0.06, w), colour),
              box("Wall Back", (0, h / 2, w / 2), (w, h, 0.05), colour),
              box("Wall Front", (0, h / 2, -w / 2), (w, h, 0.05), colour),
@@ -26,7 +26,7 @@ def container(index):
     held = carried_point(top)
     centre = [(held[i] - top[i]) / 2 + (top[i] - (x, 0, CONTAINER_Z)[i]) for i in range(3)]
     centre[1] = (held[1] + 0.5) / 2
-    size = [abs(held[0] - top[0]) + 0.5, held[1] + 0.5, abs(held[2] - top[2]) + 0.6]
+    size = [abs(held[0] - top[0]) + 0.3, held[1] + 0.5, abs(held[2] - top[2]) + 0.6]
     return {
         "name": f"Container {index + 1}", "position": [x, 0, CONTAINER_Z],
         "components": [
@@ -54,7 +54,7 @@ def labels():
 def sort_scene(title, kinds, floor, wall, background):
     handler = {"type": "SortObjectsHandler", "objectsToSpawnMinMaxRange": [3, 5], "camera": "pointer",
                "spawnObjectCloneMinRange": 1, "spawnObjectCloneMaxRange": 10, "objectsParent": "candidates",
-               "minRandomRange": [-1.7, 0.8, 0.4], "maxRandomRange": [1.7, 3.2, 3.2],
+               "minRandomRange": [-1.4, 0.8, 0.4], "maxRandomRange": [1.4, 3.2, 3.2],
                "objectContainers": [f"container{i}" for i in range(4)]}
     cam = camera(background)
     cam["components"] += [
