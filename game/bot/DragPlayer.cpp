@@ -35,8 +35,8 @@ bool PickPoint(DragRigidbody& object, int layerMask, glm::vec2& point) {
     if (!cam || object.colliders.empty() || !object.colliders[0] || !object.colliders[0]->enabled()) return false;
     const glm::vec3 p = cam->WorldToScreenPoint(object.colliders[0]->bounds().center);
     const glm::vec2 screen{float(engine::Screen::width), float(engine::Screen::height)};
-    if (p.z <= 0.0f || p.x < 0.03f * screen.x || p.x > 0.97f * screen.x || p.y < 0.1f * screen.y ||
-        p.y > 0.85f * screen.y)
+    if (p.z <= 0.0f || p.x < 0.02f * screen.x || p.x > 0.98f * screen.x || p.y < 0.02f * screen.y ||
+        p.y > 0.9f * screen.y)
         return false;
     auto* ui = engine::World::Current().Get<engine::UiSystem>();
     if (ui && ui->IsPointerOverUi(glm::vec2(p))) return false;
@@ -56,6 +56,21 @@ DragRigidbody* CoverOf(DragRigidbody& object, int layerMask) {
     if (p.z <= 0.0f || !engine::Physics::Raycast(cam->ScreenPointToRay(p), 1000.0f, layerMask, hit)) return nullptr;
     DragRigidbody* cover = hit.collider->gameObject().GetComponent<DragRigidbody>();
     return cover != &object ? cover : nullptr;
+}
+
+/// Drags aside what covers one of the loose objects named `name`; false if nothing does.
+bool MoveCoverOfOne(engine::ScriptedInput& input, const std::string& name, const std::vector<DragRigidbody*>& loose,
+                    int layerMask) {
+    for (DragRigidbody* d : loose) {
+        if (d->gameObject().name != name) continue;
+        DragRigidbody* cover = CoverOf(*d, layerMask);
+        glm::vec2 from;
+        if (!cover || !PickPoint(*cover, layerMask, from)) continue;
+        const float side = cover->transform().position().x > 0.0f ? -1.0f : 1.0f;
+        input.Drag(from, ScreenPoint(glm::vec3(1.2f * side, 0.0f, 2.6f)), kDragSeconds);
+        return true;
+    }
+    return false;
 }
 
 /// The loose objects of the heap that are not taken, in scene order.
@@ -98,15 +113,8 @@ bool DragPlayer::PlayMatch(engine::ScriptedInput& input) {
         return true;
     }
     // Nothing wanted is in reach: clear what covers one of them, or give the seat up.
-    for (DragRigidbody* d : wanted) {
-        if (DragRigidbody* cover = CoverOf(*d, pointer->layerMask)) {
-            glm::vec2 from;
-            if (!PickPoint(*cover, pointer->layerMask, from)) continue;
-            const float side = cover->transform().position().x > 0.0f ? -1.0f : 1.0f;
-            input.Drag(from, ScreenPoint(glm::vec3(1.4f * side, 0.0f, 2.6f)), kDragSeconds);
-            return true;
-        }
-    }
+    for (DragRigidbody* d : wanted)
+        if (MoveCoverOfOne(input, d->gameObject().name, loose, pointer->layerMask)) return true;
     if (!seated.empty()) {
         glm::vec2 from;
         if (!PickPoint(*station->objectsCollected[0], pointer->layerMask, from)) return false;
@@ -157,7 +165,10 @@ bool DragPlayer::PlaySort(engine::ScriptedInput& input) {
                 from = point;
             }
         }
-        if (!nearest) continue;
+        if (!nearest) {
+            if (MoveCoverOfOne(input, box->containerObjectName, loose, pointer->layerMask)) return true;
+            continue;
+        }
         // Carried straight across, an object would brush the other boxes' catch zones and be
         // thrown back: it is first set down in front of its own box, then lifted in.
         if (std::abs(from.x - target.x) > 0.15f * w) {

@@ -168,7 +168,7 @@ def kind_template(name):
             {"type": "MeshRenderer", "mesh": mesh, "materials": mats},
             {"type": "BoxCollider", "center": rnd([(hi[i] + lo[i]) / 2 for i in range(3)], 3),
              "size": rnd([hi[i] - lo[i] for i in range(3)], 3)},
-            {"type": "Rigidbody", "mass": 1, "drag": 0.3, "angularDrag": 0.8},
+            {"type": "Rigidbody", "mass": 1, "drag": 0.5, "angularDrag": 2.0},
             {"type": "DragRigidbody"},
         ],
     }
@@ -235,7 +235,7 @@ def hud(level_type):
 def match_scene(title, kinds, floor, wall, background, allowed, to_collect, level_time):
     st = station()
     handler = {"type": "MatchObjectsHandler", "@id": "handler", "objectsParent": "candidates",
-               "minRandomRange": [-1.4, 0.8, 0.4], "maxRandomRange": [1.4, 3.2, 3.2], "levelTime": level_time,
+               "minRandomRange": [-1.4, 0.6, 0.4], "maxRandomRange": [1.4, 2.4, 3.2], "levelTime": level_time,
                "matchObjectCol": "stationTrigger", "objectsAllowed": allowed, "objectToCollect": to_collect,
                "matchCamera": "pointer"}
     pointer = {"type": "MatchCamera", "@id": "pointer", "matchObjects": "stationBehaviour",

@@ -54,7 +54,7 @@ def labels():
 def sort_scene(title, kinds, floor, wall, background):
     handler = {"type": "SortObjectsHandler", "objectsToSpawnMinMaxRange": [3, 5], "camera": "pointer",
                "spawnObjectCloneMinRange": 1, "spawnObjectCloneMaxRange": 10, "objectsParent": "candidates",
-               "minRandomRange": [-1.4, 0.8, 0.4], "maxRandomRange": [1.4, 3.2, 3.2],
+               "minRandomRange": [-1.4, 0.6, 0.4], "maxRandomRange": [1.4, 2.4, 3.2],
                "objectContainers": [f"container{i}" for i in range(4)]}
     cam = camera(background)
     cam["components"] += [
