@@ -7,6 +7,7 @@
 #include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "game/core/MissingObject.h"
+#include "game/frontend/CanvasManager.h"
 #include "game/levels/match/MatchCamera.h"
 #include "game/levels/match/Scatter.h"
 #include "game/levels/sort/SortedObjectContainer.h"
@@ -51,6 +52,8 @@ void SortObjectsHandler::InitSortObjectsHandler() {
     InitContainer();
     if (camera) camera->isCamActive = true;
     else ReportMissing("SortObjectsHandler.camera is empty: nothing can be dragged");
+    // Sort levels have no hints.
+    if (CanvasManager* hud = CanvasManager::instance; hud && hud->hintParent) hud->hintParent->SetActive(false);
 }
 
 std::vector<int> SortObjectsHandler::GenerateRandomNumList(int min, int max, int listCount) {
