@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr float kMinMass = 1e-4f;
-// Below these speeds (m/s, rad/s) for a second (PhysicsWorld) a body falls asleep and costs
+// Below these speeds (m/s, rad/s) for half a second (PhysicsWorld) a body falls asleep and costs
 // nothing. A heap falls asleep only when all of it is that slow at once, and a settled heap of
 // two dozen boxes still twitches past 0.1 m/s and 0.5 rad/s now and then.
 constexpr float kSleepLinear = 0.2f;

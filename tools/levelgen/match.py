@@ -168,7 +168,7 @@ def kind_template(name):
             {"type": "MeshRenderer", "mesh": mesh, "materials": mats},
             {"type": "BoxCollider", "center": rnd([(hi[i] + lo[i]) / 2 for i in range(3)], 3),
              "size": rnd([hi[i] - lo[i] for i in range(3)], 3)},
-            {"type": "Rigidbody", "mass": 1, "drag": 0.5, "angularDrag": 2.0},
+            {"type": "Rigidbody", "mass": 1, "drag": 1.0, "angularDrag": 3.0},
             {"type": "DragRigidbody"},
         ],
     }
