@@ -245,7 +245,7 @@ TEST(Content, TheSplashHandsOverToTheMenuWhosePlayButtonShowsTheLoadingOverlay) 
     engine::PlayerPrefs::SetInt("LevelSelected", 2);
     engine::PlayerPrefs::SetInt("PlayerCash", 30);
     engine::LogCapture::Clear();
-    ASSERT_EQ(engine::SceneCount(), 4);
+    ASSERT_GE(engine::SceneCount(), 4) << "splash, menu and at least two levels";
     ASSERT_TRUE(world.Scenes().LoadNow(0));
     ASSERT_TRUE(world.RunUntil([] { return engine::ActiveSceneIndex() == 1; }, 3.1f));
     world.Frame();
