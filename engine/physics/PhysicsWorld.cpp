@@ -23,6 +23,9 @@ const btVector3 kGravity(0.0f, -9.81f, 0.0f);
 constexpr float kTouchDistance = 0.005f;
 // Slack around a box whose sleeping neighbours are woken.
 constexpr float kWakeMargin = 0.05f;
+// How long a body stays below the sleeping speeds before it sleeps: long enough for a slow roll
+// to show, short enough that a tumbled heap rests soon after it stopped.
+constexpr float kSecondsBeforeSleep = 0.5f;
 
 template <class F>
 void ForEachEnabledBehaviour(SceneObject& object, F&& call) {
@@ -52,6 +55,7 @@ PhysicsWorld::PhysicsWorld(World&)
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           configuration_.get())) {
     dynamics_->setGravity(kGravity);
+    gDeactivationTime = kSecondsBeforeSleep;  // Bullet keeps it in a global
     // Only moving bodies need new bounds each step; the sync updates whatever game code moved.
     dynamics_->setForceUpdateAllAabbs(false);
 }

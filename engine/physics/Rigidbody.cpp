@@ -18,10 +18,11 @@ namespace engine {
 namespace {
 
 constexpr float kMinMass = 1e-4f;
-// Below these speeds (m/s, rad/s) for two seconds a body falls asleep and costs nothing. A
-// settled heap still trembles at about 0.2 rad/s, which must not keep it awake.
-constexpr float kSleepLinear = 0.1f;
-constexpr float kSleepAngular = 0.5f;
+// Below these speeds (m/s, rad/s) for half a second (PhysicsWorld) a body falls asleep and costs
+// nothing. A heap falls asleep only when all of it is that slow at once, and a settled heap of
+// two dozen boxes still twitches past 0.1 m/s and 0.5 rad/s now and then.
+constexpr float kSleepLinear = 0.2f;
+constexpr float kSleepAngular = 1.0f;
 
 // Drag as game engines define it (v *= 1 / (1 + dt * drag) per step) in Bullet's terms
 // (v *= (1 - damping)^dt).

@@ -37,11 +37,25 @@ struct CloneContext {
     }
 };
 
+/// What writing a field needs from the file being written: the "@id" of a referenced object and
+/// the name a resource was loaded by.
+class WriteContext {
+public:
+    virtual ~WriteContext() = default;
+    /// The "@id" text for `target`; empty when it is not in what is being written.
+    virtual std::string IdOf(const Object* target) = 0;
+    /// The name `resource` was loaded by; empty for one made by code.
+    virtual std::string ResourceName(const void* resource) = 0;
+};
+
 /// Reads every field present in `object` (a JSON object) into `target`, of type `type`; unknown
 /// keys are an error.
 void ReadFields(const TypeInfo& type, void* target, const Json& object, LoadContext& ctx,
                 const std::vector<std::string>& ignoredKeys);
 void CopyFields(const TypeInfo& type, void* target, const void* source, const CloneContext& ctx);
+/// Writes every field of `source`, of type `type` and its bases, into `out` (made a JSON object)
+/// in the form ReadFields reads back.
+void WriteFields(const TypeInfo& type, const void* source, Json& out, WriteContext& ctx);
 
 namespace json_access {  // thin accessors keep the JSON library out of behaviour sources
 bool IsNull(const Json& j);
@@ -49,6 +63,9 @@ bool IsArray(const Json& j);
 size_t Size(const Json& j);
 const Json& At(const Json& j, size_t index);
 std::string String(const Json& j);
+void MakeArray(Json& j);
+/// A new null element at the end of the array `j`.
+Json& Append(Json& j);
 }  // namespace json_access
 
 void ReadValue(int& v, const Json& j, LoadContext&);
@@ -60,8 +77,24 @@ void ReadValue(glm::vec2& v, const Json& j, LoadContext&);
 void ReadValue(glm::vec3& v, const Json& j, LoadContext&);
 void ReadValue(glm::vec4& v, const Json& j, LoadContext&);  // also colours: [r, g, b] or [r, g, b, a]
 void ReadValue(glm::quat& v, const Json& j, LoadContext&);  // Euler degrees [x, y, z]
+void WriteValue(int v, Json& j);
+void WriteValue(float v, Json& j);
+void WriteValue(double v, Json& j);
+void WriteValue(bool v, Json& j);
+void WriteValue(const std::string& v, Json& j);
+void WriteValue(const glm::vec2& v, Json& j);
+void WriteValue(const glm::vec3& v, Json& j);
+void WriteValue(const glm::vec4& v, Json& j);
+void WriteValue(const glm::quat& v, Json& j);  // Euler degrees [x, y, z]
+/// The "@id" of `target`, or null when there is none or it is not being written.
+void WriteReference(const Object* target, Json& j, WriteContext& ctx);
+/// The resource's name, or null when there is none or it has no name.
+void WriteResource(const void* resource, Json& j, WriteContext& ctx);
+
 /// The Value a JSON scalar stands for; FieldError for lists and objects.
 Value ValueFromJson(const Json& j);
+/// The JSON scalar ValueFromJson reads back as `v` (null for no value).
+void ValueToJson(const Value& v, Json& j);
 /// The target of a reference field: the object or component with that "@id".
 Object* ReadReferenceTarget(const Json& j, LoadContext& ctx);
 SceneObject* AsSceneObject(Object* o);
@@ -139,6 +172,27 @@ void ReadAny(T& v, const Json& j, LoadContext& ctx) {
 }
 
 template <class T>
+void WriteAny(const T& v, Json& j, WriteContext& ctx) {
+    if constexpr (std::is_enum_v<T>) {
+        WriteValue(int(v), j);
+    } else if constexpr (IsRef<T>::value) {
+        WriteReference(v.get(), j, ctx);
+    } else if constexpr (IsVector<T>::value) {
+        json_access::MakeArray(j);
+        for (const auto& item : v) {
+            if constexpr (std::is_same_v<typename T::value_type, bool>) WriteValue(bool(item), json_access::Append(j));
+            else WriteAny(item, json_access::Append(j), ctx);
+        }
+    } else if constexpr (IsSharedPtr<T>::value) {
+        WriteResource(v.get(), j, ctx);
+    } else if constexpr (requires { T::Reflect; }) {
+        WriteFields(TypeOf<T>(), &v, j, ctx);
+    } else {
+        WriteValue(v, j);
+    }
+}
+
+template <class T>
 void CopyAny(T& dst, const T& src, const CloneContext& ctx) {
     if constexpr (IsRef<T>::value) {
         dst.SetHandle(ctx.Map(src.Handle()));
@@ -164,7 +218,8 @@ Reflection<T>& Reflection<T>::Field(const char* name, F T::*member) {
         [member](void* o, const Json& j, LoadContext& ctx) { ReadAny(static_cast<T*>(o)->*member, j, ctx); },
         [member](void* d, const void* s, const CloneContext& ctx) {
             CopyAny(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, ctx);
-        }});
+        },
+        [member](const void* s, Json& j, WriteContext& ctx) { WriteAny(static_cast<const T*>(s)->*member, j, ctx); }});
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/FieldCodecs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeindex>
 #include <nlohmann/json.hpp>
 
@@ -69,6 +70,14 @@ void ReadFields(const TypeInfo& type, void* target, const Json& object, LoadCont
     }
 }
 
+void WriteFields(const TypeInfo& type, const void* source, Json& out, WriteContext& ctx) {
+    if (!out.is_object()) out = Json::object();
+    std::vector<const TypeInfo*> chain;
+    for (const TypeInfo* t = &type; t; t = t->base) chain.insert(chain.begin(), t);
+    for (const TypeInfo* t : chain)
+        for (const FieldInfo& f : t->fields) f.write(source, out[f.name], ctx);
+}
+
 void CopyFields(const TypeInfo& type, void* target, const void* source, const CloneContext& ctx) {
     for (const TypeInfo* t = &type; t; t = t->base)
         for (const FieldInfo& f : t->fields) f.copy(target, source, ctx);
@@ -96,7 +105,37 @@ bool IsArray(const Json& j) { return j.is_array(); }
 size_t Size(const Json& j) { return j.size(); }
 const Json& At(const Json& j, size_t index) { return j.at(index); }
 std::string String(const Json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+void MakeArray(Json& j) { j = Json::array(); }
+Json& Append(Json& j) { return j.emplace_back(); }
 }  // namespace json_access
+
+void WriteValue(int v, Json& j) { j = v; }
+void WriteValue(float v, Json& j) { j = v; }
+void WriteValue(double v, Json& j) { j = v; }
+void WriteValue(bool v, Json& j) { j = v; }
+void WriteValue(const std::string& v, Json& j) { j = v; }
+void WriteValue(const glm::vec2& v, Json& j) { j = {v.x, v.y}; }
+void WriteValue(const glm::vec3& v, Json& j) { j = {v.x, v.y, v.z}; }
+void WriteValue(const glm::vec4& v, Json& j) { j = {v.x, v.y, v.z, v.w}; }
+void WriteValue(const glm::quat& v, Json& j) {
+    // Degrees to four places: the angles a file gives read back as the same text, where the
+    // float round trip through a quaternion would leave a trace in the last digits.
+    const glm::vec3 e = QuatToEuler(v);
+    auto degrees = [](float a) { return std::round(double(a) * 1e4) / 1e4 + 0.0; };
+    j = {degrees(e.x), degrees(e.y), degrees(e.z)};
+}
+
+void WriteReference(const Object* target, Json& j, WriteContext& ctx) {
+    const std::string id = target ? ctx.IdOf(target) : "";
+    if (id.empty()) j = nullptr;
+    else j = id;
+}
+
+void WriteResource(const void* resource, Json& j, WriteContext& ctx) {
+    const std::string name = resource ? ctx.ResourceName(resource) : "";
+    if (name.empty()) j = nullptr;
+    else j = name;
+}
 
 void ReadValue(int& v, const Json& j, LoadContext&) {
     if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + j.dump());
@@ -128,6 +167,15 @@ void ReadValue(glm::quat& v, const Json& j, LoadContext&) {
     glm::vec3 e;
     ReadFloats<3>(&e.x, j, 3);
     v = EulerToQuat(e);
+}
+
+void ValueToJson(const Value& v, Json& j) {
+    std::visit(
+        [&j](const auto& x) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::monostate>) j = nullptr;
+            else j = x;
+        },
+        v);
 }
 
 Value ValueFromJson(const Json& j) {

@@ -23,6 +23,7 @@ namespace engine {
 using Json = nlohmann::json;
 class LoadContext;
 struct CloneContext;
+class WriteContext;
 
 /// A field value that does not fit its field; the loader adds file, object path and field name.
 struct FieldError : std::runtime_error {
@@ -33,6 +34,7 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* object, const Json& value, LoadContext& ctx)> read;
     std::function<void(void* target, const void* source, const CloneContext& ctx)> copy;
+    std::function<void(const void* source, Json& out, WriteContext& ctx)> write;
 };
 
 struct OperationInfo {

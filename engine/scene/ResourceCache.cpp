@@ -84,4 +84,10 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& name)
     return World::Current().Resources().LoadTemplate(name);
 }
 
+std::string ResourceCache::NameOf(const void* resource) const {
+    for (const auto& [key, loaded] : loaded_)
+        if (loaded.get() == resource) return key.second;
+    return {};
+}
+
 }  // namespace engine

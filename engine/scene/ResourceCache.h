@@ -29,6 +29,8 @@ public:
     std::shared_ptr<void> Load(std::type_index type, const std::string& name);
     /// Adds a resource made by code (generated meshes, test fixtures) under a name.
     void Add(std::type_index type, const std::string& name, std::shared_ptr<void> resource);
+    /// The name `resource` was loaded or added by; empty for one this cache does not hold.
+    std::string NameOf(const void* resource) const;
 
     static void RegisterLoader(std::type_index type, Loader loader);
 

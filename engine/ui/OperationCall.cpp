@@ -35,6 +35,7 @@ void OperationCall::Invoke(std::string_view owner) const {
 
 // Found by the field codecs through the argument's type.
 void ReadValue(CallArgument& argument, const Json& j, LoadContext&) { argument.value = ValueFromJson(j); }
+void WriteValue(const CallArgument& argument, Json& j) { ValueToJson(argument.value, j); }
 
 void OperationCall::Reflect(Reflection<OperationCall>& r) {
     r.Field("target", &OperationCall::target)

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/bot/DragPlayer.h"
 #include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Progress.h"
@@ -25,11 +26,13 @@
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Objects_Hidden.h"
 #include "game/levels/hidden/Timer.h"
+#include "game/levels/match/MatchObjectsHandler.h"
 
 namespace game {
 namespace {
 
 constexpr double kTapSpacing = 0.4;     // three taps a second at most: never the fourth
+constexpr double kDragSpacing = 1.2;    // a drag, and the station's or container's glide after it
 constexpr double kLevelLimit = 600.0;   // game seconds before a level counts as stuck
 constexpr double kMenuPatience = 30.0;  // splash and menu together
 
@@ -125,6 +128,10 @@ Objects_Hidden* ReachableObject(glm::vec2& screenPoint) {
 
 void AutoPlayer::PlayLevel() {
     if (engine::Time::time < nextActionTime_ || !Script().Idle()) return;
+    if (GameHandler::instance && GameHandler::instance->levelType == LevelType::MatchObjects) {
+        nextActionTime_ = engine::Time::time + (dragPlayer_.PlayMatch(Script()) ? kDragSpacing : kTapSpacing);
+        return;
+    }
     if (const auto wait = hidden_.Play(levelNumber_)) {
         nextActionTime_ = engine::Time::time + *wait;
         return;
@@ -143,13 +150,36 @@ void AutoPlayer::PlayLevel() {
     nextActionTime_ = engine::Time::time + 0.6;
 }
 
+AutoPlayer::Outcome AutoPlayer::PlaySortLevel() {
+    if (!dragPlayer_.SortDone()) {
+        if (engine::Time::time >= nextActionTime_ && Script().Idle())
+            nextActionTime_ = engine::Time::time + (dragPlayer_.PlaySort(Script()) ? kDragSpacing : kTapSpacing);
+        return Outcome::Playing;
+    }
+    // A sort level never ends by itself: after two cycles the bot moves on as a player would
+    // leave it, to the next level scene, or stops after the last one.
+    Report("level " + std::to_string(levelNumber_) + " SortObjects: " + std::to_string(dragPlayer_.sortCycles()) +
+           " cycles of containers filled");
+    dragPlayer_ = DragPlayer{};
+    if (++levelsDone_ >= levelsWanted_ || engine::ActiveSceneIndex() + 1 >= engine::SceneCount()) {
+        ReportSummary();
+        return Outcome::Done;
+    }
+    engine::LoadScene(engine::ActiveSceneIndex() + 1);
+    return Outcome::Playing;
+}
+
 void AutoPlayer::CountWin(const Level_Handler* level, const GameHandler* gh) {
     const int found = level ? int(level->objs_Hidden_Copy.size() - level->objs_Hidden.size()) : 0;
     const int total = level ? int(level->objs_Hidden_Copy.size()) : 0;
-    const float used = level && level->timer ? level->timer->totalTime - level->timer->remainingTime : 0.0f;
+    const MatchObjectsHandler* match = gh ? gh->MatchObjectsHandler.get() : nullptr;
+    const Timer* timer = level ? level->timer.get() : match ? match->timer.get() : nullptr;
+    const float used = timer ? timer->totalTime - timer->remainingTime : 0.0f;
+    const std::string what =
+        match ? DragPlayer::MatchProgress() : std::to_string(found) + "/" + std::to_string(total) + " found";
     char line[160];
-    std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %d/%d found", levelNumber_,
-                  gh ? KindName(gh->levelType) : "?", double(used), found, total);
+    std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %s", levelNumber_,
+                  gh ? KindName(gh->levelType) : "?", double(used), what.c_str());
     Report(line);
     summary_.secondsUsed += used;
     summary_.objectsFound += found;
@@ -221,6 +251,7 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         Report("level stuck for " + std::to_string(int(kLevelLimit)) + " s");
         return Outcome::Failed;
     }
+    if (gh && gh->levelType == LevelType::SortObjects) return PlaySortLevel();
     switch (state) {
         case GameState::GameStart:
             if (!reviver_.HoldsBack(levelsPlayed_)) PlayLevel();

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "game/bot/BotReviver.h"
+#include "game/bot/DragPlayer.h"
 #include "game/bot/HiddenLevelBot.h"
 #include "game/bot/MenuPlayer.h"
 
@@ -40,6 +41,7 @@ private:
     enum class Outcome { Playing, Done, Failed };
     Outcome Step();
     void PlayLevel();
+    Outcome PlaySortLevel();
     bool TapButton(engine::SceneObject* panelOrButton, const std::string& nameContains);
     void Report(const std::string& line) const;
     void CountWin(const Level_Handler* level, const GameHandler* gh);
@@ -60,6 +62,7 @@ private:
     int levelsPlayed_ = 0;  // level scenes the bot has entered, counted from 1
     BotReviver reviver_;
     HiddenLevelBot hidden_;
+    DragPlayer dragPlayer_;
 
     // What the final summary says, kept as running figures however long the bot plays.
     struct Summary {

@@ -20,6 +20,8 @@ import levels  # noqa: E402
 import bomb  # noqa: E402
 import tutorial  # noqa: E402
 import dressing  # noqa: E402
+import match  # noqa: E402
+import sort  # noqa: E402
 
 ROOMS = {"LivingRoom", "Bedroom"} | bomb.ROOMS | tutorial.ROOMS
 
@@ -144,6 +146,20 @@ def clean():
                     os.remove(os.path.join(path, name))
 
 
+def match_and_sort_levels():
+    """Writes the match and sort scenes, the station's door clips and their materials; returns the
+    names of those materials."""
+    scenes = {**match.scenes(), **sort.scenes()}
+    for path, scene in scenes.items():
+        write(path, scene)
+    for name, clip in match.door_clips().items():
+        write(f"animations/{name}.anim.json", clip)
+    used = used_materials(list(scenes.values()))
+    for name in sorted(used):
+        write(f"materials/{name}.material.json", match.material(name))
+    return used
+
+
 def main():
     clean()
     rooms = {"level1": (levels.living_room(), "Living room", ["cup", "book", "apple"], [0.62, 0.72, 0.86, 1],
@@ -177,6 +193,7 @@ def main():
     used = used_materials([t.json() for t in FURNITURE.values()] + [candidate_template(k) for k in CANDIDATES] + scenes)
     for name in sorted(used):
         write(f"materials/{name}.material.json", {"color": MATERIALS[name] + [1]})
+    used |= match_and_sort_levels()
     unused = set(MATERIALS) - used
     print(f"{len(FURNITURE)} templates, {len(MESHES)} meshes, {len(used)} materials (unused: {sorted(unused)})")
     for p in problems:

@@ -16,7 +16,7 @@ void RecordingLevel::GamePaused() {
 
 void RecordingMatch::InitMatchObjectsHandler(game::ReviveManager* revive) {
     reviveManager = revive;
-    levelSelected = engine::PlayerPrefs::GetInt("LevelSelected", 1);
+    levelSelectedAtStart = levelSelected = engine::PlayerPrefs::GetInt("LevelSelected", 1);
 }
 
 Level::Level(engine::World& world, game::LevelType kind) {

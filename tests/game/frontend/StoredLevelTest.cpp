@@ -38,14 +38,22 @@ void PlayFromTheMenu(engine::World& world) {
         << "still in scene " << engine::ActiveSceneIndex();
 }
 
-TEST(StoredLevel, AnyStoredNumberReachesAPlayableLevelOfTheFiveShipped) {
+/// The level scenes the build ships, after the splash and the menu.
+int ShippedLevels() {
+    engine::World world;
+    return world.Scenes().sceneCount() - 2;
+}
+
+TEST(StoredLevel, AnyStoredNumberReachesAPlayableLevelOfTheFirstThreeShipped) {
     struct Case {
         int stored, level;
     };
-    for (const Case c : {Case{0, 1}, Case{3, 3}, Case{6, 1}, Case{1000, 5}, Case{2, 2}}) {
+    // Numbers past the last level count again from 1.
+    const int n = ShippedLevels();
+    ASSERT_GE(n, 3);
+    for (const Case c : {Case{0, 1}, Case{3, 3}, Case{n + 1, 1}, Case{500 * n + 2, 2}, Case{2, 2}}) {
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
         engine::World world;
-        ASSERT_EQ(world.Scenes().sceneCount(), 7);
         PlayerPrefs::SetInt("LevelSelected", c.stored);
         // A player who has won a level and done the tutorial: every level's clock runs.
         PlayerPrefs::SetInt("LevelCompleted", 1);
@@ -68,11 +76,14 @@ TEST(StoredLevel, AnyStoredNumberReachesAPlayableLevelOfTheFiveShipped) {
 }
 
 TEST(StoredLevel, TheOldUserMigrationStillReadsTheStoredNumber) {
+    // Past the last level twice over: the number wraps to level 2 for play (past the tutorial),
+    // while the migration takes every level below it as finished.
+    const int stored = 2 * ShippedLevels() + 2;
     engine::World world;
-    PlayerPrefs::SetInt("LevelSelected", 7);
+    PlayerPrefs::SetInt("LevelSelected", stored);
     PlayFromTheMenu(world);
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant" + std::to_string(i), 0), 1) << i;
-    EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant7", 0), 0);
+    for (int i = 1; i < stored; ++i) EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant" + std::to_string(i), 0), 1) << i;
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelVariant" + std::to_string(stored), 0), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("LevelVariantOldUser", 0), 1);
     game::Level_Handler* level = GameHandler::instance->level_Handler;
     EXPECT_EQ(level->levelSelected, 2);
