@@ -99,6 +99,7 @@ TEST(MatchObjectsHandler, AWinPaysTenAdvancesTheLevelAndShowsThePanelTwoSecondsA
     engine::World world(match_test::Options());
     engine::PlayerPrefs::SetInt("LevelSelected", 3);
     engine::PlayerPrefs::SetInt("LevelCompleted", 4);
+    engine::PlayerPrefs::SetInt("Tutorial", 1);  // a player past the tutorial: no level shift
     MatchScene scene = MatchScene::Load(world, [](game::MatchObjectsHandler& h) {
         h.objectsAllowed = 1;
         h.objectToCollect = 1;
