@@ -3,6 +3,7 @@
 #include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
 #include "game/ads/AdsMediationScript.h"
+#include "game/remote/KOR_Ads.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void AdsManager::ShowInterstitial() {
 
 void AdsManager::Reflect(engine::Reflection<AdsManager>& r) {
     r.Field("adsScript", &AdsManager::adsScript)
+        .Field("kOR_Ads", &AdsManager::kOR_Ads)
         .Operation("ShowRewardedVideo", &AdsManager::ShowRewardedVideo)
         .Operation("ShowScriptRewardedVideo", &AdsManager::ShowScriptRewardedVideo)
         .Operation("RequestBanner", &AdsManager::RequestBanner)
