@@ -12,7 +12,7 @@ TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
 endif
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test bench content web-configure web serve-web test-web clean
+.PHONY: setup release run demo test bench content serve-remote web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -40,6 +40,13 @@ bench: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(RELEASE) -j$(JOBS) --target hideout_bench
 	./$(RELEASE)/bench/hideout_bench --benchmark_out=build/bench.json --benchmark_out_format=json
+
+# Serves content/remote (the bundled copy of the maker's server files) on this machine only:
+# `make run ARGS="--remote-base http://127.0.0.1:8080/"` plays against it.
+serve-remote: setup
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE) -j$(JOBS) --target serve_remote
+	./$(RELEASE)/tools/serve_remote content/remote $(or $(PORT),8080)
 
 # Rewrites every generated file in content/ from tools/ (level scenes, templates, meshes, materials,
 # icons, sounds): from any clone, byte for byte what is committed.
