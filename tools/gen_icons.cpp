@@ -649,7 +649,7 @@ struct Promo {
 
 const Promo kPromos[] = {
     {"promo_puzzle_town_a", {0.95f, 0.55f, 0.2f}, drawKey},     {"promo_puzzle_town_b", {0.3f, 0.6f, 0.95f}, drawKey},
-    {"promo_puzzle_town_c", {0.6f, 0.6f, 0.6f}, drawKey},       {"promo_sky_garden_a", {0.35f, 0.75f, 0.45f}, drawApple},
+    {"promo_sky_garden_a", {0.35f, 0.75f, 0.45f}, drawApple},
     {"promo_sky_garden_b", {0.55f, 0.85f, 0.95f}, drawApple},   {"promo_word_harbor_a", {0.2f, 0.35f, 0.7f}, drawBook},
     {"promo_word_harbor_b", {0.85f, 0.75f, 0.45f}, drawBook},   {"promo_candy_lanes_a", {0.95f, 0.45f, 0.7f}, drawStar},
     {"promo_candy_lanes_b", {0.65f, 0.35f, 0.85f}, drawStar},   {"promo_star_pilot_a", {0.15f, 0.15f, 0.3f}, drawClock},

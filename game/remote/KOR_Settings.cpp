@@ -168,8 +168,8 @@ void KOR_Settings::UpdatePrefabForNextAd() {
 void KOR_Settings::LoadImage(const AppData_Struct& gameId) {
     const int links = int(gameId.imageUrls.size());
     if (links == 0) return;
-    // The last of two or more links is never drawn.
-    const int index = links > 1 ? engine::Random::Range(0, links - 1) : 0;
+    // The last of two or more links is never drawn; with fewer than three there is nothing to draw.
+    const int index = links > 2 ? engine::Random::Range(0, links - 1) : 0;
     std::string refusal;
     const std::string url = CreativeUrl(kOR_Settings_->urlllApps, gameId.imageUrls[size_t(index)], refusal);
     if (url.empty()) {
