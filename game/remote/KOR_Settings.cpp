@@ -45,8 +45,9 @@ std::string CreativeUrl(const std::string& appsListUrl, const std::string& link,
     return "";
 }
 
-std::string ErrorText(const engine::HttpResponse& response) {
-    return response.error.empty() ? "HTTP status " + std::to_string(response.status) : response.error;
+// The client's errors already name the URL.
+std::string ErrorText(const std::string& url, const engine::HttpResponse& response) {
+    return response.error.empty() ? url + ": HTTP status " + std::to_string(response.status) : response.error;
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void KOR_Settings::LoadFile(const std::string& url, const std::string& filename)
 
 void KOR_Settings::FileLoaded(const std::string& url, const std::string& filename, const engine::HttpResponse& response) {
     if (!response.ok()) {
-        Fail("Could not download file: " + filename + ": " + url + ": " + ErrorText(response));
+        Fail("Could not download file: " + filename + ": " + ErrorText(url, response));
         return;
     }
     ReadDataFiles(response.body, filename);
