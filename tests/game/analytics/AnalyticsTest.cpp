@@ -7,7 +7,11 @@
 #include "engine/sdk/AttributionSdk.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SocialSdk.h"
+#include "engine/device/Application.h"
 #include "game/analytics/AnalyticsBootstrap.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/core/GameHandler.h"
+#include "game/levels/hidden/HiddenLevel.h"
 #include "game/analytics/GameId.h"
 #include "game/analytics/SocialAnalytics.h"
 
@@ -48,6 +52,34 @@ TEST(AnalyticsBootstrap, AnEventBeforeTheDependencyCheckAnswersIsDropped) {
     const auto line = nlohmann::json::parse(engine::EventLog::Lines()[0]);
     EXPECT_EQ(line["sdk"], "event");
     EXPECT_EQ(line["params"]["EventlevelStart"], "3");
+}
+
+TEST(AnalyticsManager, FailingLevelOneOnAFreshInstallReportsLevelOneOnEveryChannel) {
+    engine::World world(hidden_test::Options());
+    auto* analytics = world.CreateObject("Analytics");
+    analytics->AddComponent<game::AnalyticsBootstrap>();
+    analytics->AddComponent<game::AnalyticsManager>();
+    world.Frame();
+    world.Frame();
+    hidden_test::HiddenLevel level = hidden_test::HiddenLevel::Build(world);
+    level.StartPlay();
+    game::GameHandler::gameState = game::GameState::LevelFailed;  // the revive offer was turned down
+    game::GameHandler::instance->StateManager();
+    world.RunSeconds(1.0f);
+    std::vector<std::string> rows;
+    for (const std::string& line : engine::EventLog::Lines()) {
+        const auto e = nlohmann::json::parse(line);
+        rows.push_back(e["sdk"].get<std::string>() + " " + e["event"].get<std::string>() + " " + e["params"].dump());
+    }
+    const std::string v = engine::Application::version();
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "progression Start {\"progression1\":\"" + v + "\",\"progression2\":\"1\"}",
+                        "event LevelPlaying {\"EventlevelStart\":\"1\"}",
+                        "social LevelStarted {\"level\":1}",
+                        "progression Fail {\"progression1\":\"" + v + "\",\"progression2\":\"1\"}",
+                        "event LevelEnded {\"EventLevelFailed\":\"1\"}",
+                        "social LevelFailed {\"level\":1}",
+                    }));
 }
 
 TEST(SocialAnalytics, ActivatesTheAppOnceItsSdkHasStartedAndSurvivesSceneChanges) {
