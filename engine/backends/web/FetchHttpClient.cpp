@@ -1,5 +1,6 @@
 // The browser's HTTP: emscripten's fetch. The browser itself keeps requests to http and https,
-// follows at most 20 redirects and enforces CORS; the body cap is checked as bytes arrive.
+// follows at most 20 redirects and enforces CORS; a body over the cap is refused when it ends
+// (closing a fetch from inside its own callbacks is not safe).
 #include <emscripten/fetch.h>
 
 #include <cstdio>
@@ -32,7 +33,7 @@ public:
         attr.onerror = [](emscripten_fetch_t* f) { Self(f).Ended(f, false); };
         attr.onprogress = [](emscripten_fetch_t* f) { Self(f).Progress(f); };
         if (emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str()))
-            requests_.emplace(fetch, Request{url, std::move(done)});
+            requests_.emplace(fetch, Request{url, std::move(done), false});
         else
             ended_.emplace_back(std::move(done), HttpResponse{0, {}, url + ": the browser refused the request"});
     }
@@ -47,23 +48,21 @@ private:
     struct Request {
         std::string url;
         Callback done;
+        bool oversized = false;  // its announced length is over the cap
     };
 
     static FetchHttpClient& Self(emscripten_fetch_t* f) { return *static_cast<FetchHttpClient*>(f->userData); }
 
-    // A body growing past the cap is given up at once rather than downloaded whole.
     void Progress(emscripten_fetch_t* f) {
-        if (f->totalBytes > limits_.maxBodyBytes || f->dataOffset + f->numBytes > limits_.maxBodyBytes) {
-            Finish(f, HttpResponse{0, {}, requests_[f].url + ": the body is over the limit of " +
-                                              std::to_string(limits_.maxBodyBytes) + " bytes"});
-        }
+        if (auto at = requests_.find(f); at != requests_.end() && f->totalBytes > limits_.maxBodyBytes)
+            at->second.oversized = true;
     }
 
     void Ended(emscripten_fetch_t* f, bool succeeded) {
         auto at = requests_.find(f);
         if (at == requests_.end()) return;
         HttpResponse response;
-        if (f->numBytes > limits_.maxBodyBytes) {
+        if (at->second.oversized || f->numBytes > limits_.maxBodyBytes) {
             response.error = at->second.url + ": the body is over the limit of " + std::to_string(limits_.maxBodyBytes) + " bytes";
         } else if (succeeded || f->status >= 300) {
             response.status = f->status;
