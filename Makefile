@@ -12,7 +12,7 @@ TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
 endif
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test bench content web-configure web serve-web test-web clean
+.PHONY: setup release run demo test bench content serve-remote web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -42,6 +42,13 @@ bench: setup
 	@cmake --build $(RELEASE) -j$(JOBS) --target hideout_bench
 	./$(RELEASE)/bench/hideout_bench --benchmark_out=build/bench.json --benchmark_out_format=json
 
+# Serves content/remote (the bundled copy of the maker's server files) on this machine only:
+# `make run ARGS="--remote-base http://127.0.0.1:8080/"` plays against it.
+serve-remote: setup
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE) -j$(JOBS) --target serve_remote
+	./$(RELEASE)/tools/serve_remote content/remote $(or $(PORT),8080)
+
 # Rewrites every generated file in content/ from tools/ (level scenes, templates, meshes, materials,
 # icons, sounds): from any clone, byte for byte what is committed.
 content: setup
@@ -70,8 +77,10 @@ test-web: web
 	  cd $(WASM) && ctest -j$(JOBS) --output-on-failure --timeout 600 -E "$$skipped"
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON >/dev/null
 	@cmake --build $(TEST) -j$(JOBS) --target hideout
-	@# Mesa leaves its driver allocations to the exit: only the picture matters here.
-	@ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ./$(TEST)/app/hideout --data-dir build/web-menu-data --scene 1 --screenshot build/native-menu.png >/dev/null
+	@# Mesa leaves its driver allocations to the exit: only the picture matters here. From the splash,
+	@# as the page starts, so that the maker's SDK has put a promoted app on the menu: 3 s, then 1 s.
+	@rm -rf build/web-menu-data
+	@ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ./$(TEST)/app/hideout --data-dir build/web-menu-data --scene 0 --frames 240 --screenshot build/native-menu.png >/dev/null
 	@mkdir -p build/npm && (cmp -s tests/web/package-lock.json build/npm/package-lock.json || \
 	  (cp tests/web/package.json tests/web/package-lock.json build/npm/ && cd build/npm && npm ci --silent --no-audit --no-fund))
 	@NODE_PATH=$(CURDIR)/build/npm/node_modules HIDEOUT_WEB_SITE=$(CURDIR)/$(WEB) HIDEOUT_MENU_PNG=$(CURDIR)/build/native-menu.png \

@@ -104,6 +104,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         ->type_name("key=value")
         ->allow_extra_args(false)
         ->check(Accepts("key=value", [](const std::string& v) { return v.find('=') != std::string::npos && v[0] != '='; }));
+    std::string remoteBase;
+    cli.add_option("--remote-base", remoteBase,
+                   "the maker's web server the remote settings come from (default: the bundled copy, content/remote)")
+        ->type_name("URL")
+        ->check(Accepts("an http://, https:// or file: URL", [](const std::string& v) {
+            return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0 || v.rfind("file:", 0) == 0;
+        }));
     std::string seed;
     auto* seedOption = cli.add_option("--seed", seed, "start the random draws from N, the same on every run (default: a new seed)")
                            ->type_name("N")
@@ -149,6 +156,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         const size_t eq = s.find('=');
         o.settings[s.substr(0, eq)] = s.substr(eq + 1);
     }
+    if (!remoteBase.empty()) o.settings["remoteBase"] = remoteBase;
     return o;
 }
 

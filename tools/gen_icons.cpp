@@ -639,29 +639,63 @@ const Icon kIcons[] = {
     {"circle", 64, 64, drawCircle},
 };
 
-} // namespace
+// Icon creatives of the maker's other apps, as its server holds them: an app's glyph on a tile
+// of the app's colour, one tile colour per creative.
+struct Promo {
+    const char* name;
+    Colour tile;
+    void (*glyph)(Canvas&);
+};
 
-int main(int argc, char** argv)
+const Promo kPromos[] = {
+    {"promo_puzzle_town_a", {0.95f, 0.55f, 0.2f}, drawKey},     {"promo_puzzle_town_b", {0.3f, 0.6f, 0.95f}, drawKey},
+    {"promo_sky_garden_a", {0.35f, 0.75f, 0.45f}, drawApple},
+    {"promo_sky_garden_b", {0.55f, 0.85f, 0.95f}, drawApple},   {"promo_word_harbor_a", {0.2f, 0.35f, 0.7f}, drawBook},
+    {"promo_word_harbor_b", {0.85f, 0.75f, 0.45f}, drawBook},   {"promo_candy_lanes_a", {0.95f, 0.45f, 0.7f}, drawStar},
+    {"promo_candy_lanes_b", {0.65f, 0.35f, 0.85f}, drawStar},   {"promo_star_pilot_a", {0.15f, 0.15f, 0.3f}, drawClock},
+    {"promo_star_pilot_b", {0.9f, 0.3f, 0.3f}, drawClock},      {"promo_hideout_a", {0.07f, 0.1f, 0.2f}, drawCup},
+};
+
+bool writeAll(const std::filesystem::path& folder, bool promos)
 {
-    if (argc != 2) {
-        std::cerr << "usage: gen_icons <output folder>\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
         std::cerr << "gen_icons: cannot create " << folder.string() << ": " << error.message() << "\n";
-        return 1;
+        return false;
+    }
+    const auto save = [&](Canvas& canvas, const char* name) {
+        const std::filesystem::path path = folder / (std::string(name) + ".png");
+        if (canvas.save(path)) return true;
+        std::cerr << "gen_icons: cannot write " << path.string() << "\n";
+        return false;
+    };
+    if (promos) {
+        for (const Promo& promo : kPromos) {
+            Canvas canvas(256, 256);
+            canvas.paint(roundedRect({2, 2}, {254, 254}, 48), promo.tile);
+            promo.glyph(canvas);
+            if (!save(canvas, promo.name)) return false;
+        }
+        return true;
     }
     for (const Icon& icon : kIcons) {
         Canvas canvas(icon.width, icon.height);
         icon.draw(canvas);
-        const std::filesystem::path path = folder / (std::string(icon.name) + ".png");
-        if (!canvas.save(path)) {
-            std::cerr << "gen_icons: cannot write " << path.string() << "\n";
-            return 1;
-        }
+        if (!save(canvas, icon.name)) return false;
     }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: gen_icons <icon folder> [<promoted apps' creative folder>]\n";
+        return 2;
+    }
+    if (!writeAll(argv[1], false)) return 1;
+    if (argc == 3 && !writeAll(argv[2], true)) return 1;
     return 0;
 }

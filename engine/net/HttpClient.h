@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -37,5 +38,9 @@ public:
     /// Requests whose callbacks have not run yet.
     virtual size_t pending() const = 0;
 };
+
+/// The machine's real HTTP client: libcurl's multi interface natively, the browser's fetch in
+/// a browser build.
+std::unique_ptr<HttpClient> MakeHttpClient(HttpLimits limits = {});
 
 }  // namespace engine

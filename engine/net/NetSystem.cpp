@@ -1,4 +1,5 @@
 #include "engine/net/HttpClient.h"
+#include "engine/net/Net.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Subsystem.h"
 #include "engine/scene/World.h"
@@ -10,7 +11,10 @@ namespace {
 class NetSystem final : public Subsystem {
 public:
     explicit NetSystem(World& world) : http_(world.platform().http()) {}
-    void BeginFrame() override { http_.Poll(0); }
+    void BeginFrame() override {
+        http_.Poll(0);
+        Net::Poll();
+    }
 
 private:
     HttpClient& http_;

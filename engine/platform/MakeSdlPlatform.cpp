@@ -1,10 +1,9 @@
-#include "engine/backends/curl/CurlHttpClient.h"
 #include "engine/platform/SdlPlatform.h"
 
 namespace engine {
 
 std::unique_ptr<Platform> MakeSdlPlatform(std::unique_ptr<ContentFiles> content) {
-    return std::make_unique<SdlPlatform>(std::move(content), std::make_unique<CurlHttpClient>());
+    return std::make_unique<SdlPlatform>(std::move(content), MakeHttpClient());
 }
 
 }  // namespace engine

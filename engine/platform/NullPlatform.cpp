@@ -6,11 +6,12 @@ namespace {
 
 class NullPlatform final : public Platform {
 public:
-    explicit NullPlatform(std::unique_ptr<ContentFiles> content) : content_(std::move(content)) {}
+    NullPlatform(std::unique_ptr<ContentFiles> content, std::unique_ptr<HttpClient> http)
+        : content_(std::move(content)), http_(std::move(http)) {}
 
     std::string name() const override { return "Desktop"; }
     const ContentFiles& content() const override { return *content_; }
-    HttpClient& http() override { return http_; }
+    HttpClient& http() override { return *http_; }
 
     std::unique_ptr<Window> OpenWindow(const std::string&, int, int, bool, std::string& error) override {
         error = "this world is headless: it draws nothing";
@@ -24,13 +25,17 @@ public:
 
 private:
     std::unique_ptr<ContentFiles> content_;
-    NullHttpClient http_;
+    std::unique_ptr<HttpClient> http_;
 };
 
 }  // namespace
 
 std::unique_ptr<Platform> MakeNullPlatform(std::unique_ptr<ContentFiles> content) {
-    return std::make_unique<NullPlatform>(std::move(content));
+    return std::make_unique<NullPlatform>(std::move(content), std::make_unique<NullHttpClient>());
+}
+
+std::unique_ptr<Platform> MakeNullPlatform(std::unique_ptr<ContentFiles> content, std::unique_ptr<HttpClient> http) {
+    return std::make_unique<NullPlatform>(std::move(content), std::move(http));
 }
 
 }  // namespace engine

@@ -47,11 +47,13 @@ public:
 /// SDL haptics, SDL_OpenURL, and libcurl.
 std::unique_ptr<Platform> MakeSdlPlatform(std::unique_ptr<ContentFiles> content);
 /// The browser's platform: the page's canvas with WebGL2, SDL's input and sound in the page, the
-/// browser's vibration and tabs, and no network yet.
+/// browser's vibration, tabs and fetch.
 std::unique_ptr<Platform> MakeWebPlatform(std::unique_ptr<ContentFiles> content);
 /// No devices and no network: draws nothing, plays silently, takes scripted input only, and
 /// logs the links it is asked to open.
 std::unique_ptr<Platform> MakeNullPlatform(std::unique_ptr<ContentFiles> content);
+/// The same without devices, but with `http` for its network (tests against a loopback server).
+std::unique_ptr<Platform> MakeNullPlatform(std::unique_ptr<ContentFiles> content, std::unique_ptr<HttpClient> http);
 
 /// The platform of a world that was given none: the null one when `headless`, else SDL's (the
 /// browser's in a browser build); both read the content folder `contentDir`.

@@ -31,35 +31,29 @@ bool ReadPngSize(const std::string& bytes, uint32_t& width, uint32_t& height) {
 
 }  // namespace
 
-std::shared_ptr<Texture> LoadTextureFile(const ContentFiles& content, const std::string& path, const std::string& name,
-                                         std::string& error) {
-    const ContentFile file = content.Read(path);
-    if (!file) {
-        error = file.error;
-        return nullptr;
-    }
+std::shared_ptr<Texture> DecodePngTexture(const std::string& bytes, const std::string& label, const std::string& name,
+                                          uint32_t maxSide, std::string& error) {
     // Decoding allocates the pixels the header claims before reading them, so a tiny file can
     // ask for gigabytes: the size is checked first.
     uint32_t width = 0, height = 0;
-    if (!ReadPngSize(file.bytes, width, height)) {
-        error = path + ": not a PNG image";
+    if (!ReadPngSize(bytes, width, height)) {
+        error = label + ": not a PNG image";
         return nullptr;
     }
-    if (width > kMaxTextureSide || height > kMaxTextureSide) {
-        error = path + ": the image is " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels, larger than the " + std::to_string(kMaxTextureSide) + " x " + std::to_string(kMaxTextureSide) +
-                " allowed";
+    if (width > maxSide || height > maxSide) {
+        error = label + ": the image is " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels, larger than the " + std::to_string(maxSide) + " x " + std::to_string(maxSide) + " allowed";
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size())), 1, "PNG");
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG");
     if (!loaded) {
-        error = path + ": cannot read the image: " + IMG_GetError();
+        error = label + ": cannot read the image: " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        error = path + ": cannot convert the image to RGBA: " + SDL_GetError();
+        error = label + ": cannot convert the image to RGBA: " + SDL_GetError();
         return nullptr;
     }
     const size_t rowBytes = size_t(rgba->w) * 4;
@@ -73,6 +67,16 @@ std::shared_ptr<Texture> LoadTextureFile(const ContentFiles& content, const std:
     texture->name = name;
     SDL_FreeSurface(rgba);
     return texture;
+}
+
+std::shared_ptr<Texture> LoadTextureFile(const ContentFiles& content, const std::string& path, const std::string& name,
+                                         std::string& error) {
+    const ContentFile file = content.Read(path);
+    if (!file) {
+        error = file.error;
+        return nullptr;
+    }
+    return DecodePngTexture(file.bytes, path, name, kMaxTextureSide, error);
 }
 
 namespace {

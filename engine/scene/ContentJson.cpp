@@ -32,6 +32,12 @@ ContentJson Parse(const ContentFile& file, const std::string& path) {
 
 ContentJson ReadContentJson(const std::string& path) { return Parse(ReadContentFile(path), path); }
 
+ContentJson ParseContentJson(const std::string& text, const std::string& label) {
+    ContentFile file;
+    file.bytes = text;
+    return Parse(file, label);
+}
+
 ContentJson ReadContentJson(const ContentFiles& content, const std::string& path) {
     return Parse(content.Read(path), path);
 }

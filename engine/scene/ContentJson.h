@@ -23,6 +23,8 @@ class ContentFiles;
 
 /// Reads and parses the file at `path` on disk (see ReadContentFile for what is refused).
 ContentJson ReadContentJson(const std::string& path);
+/// Parses `text` already in memory (a download), with the same depth limit; `label` starts the error.
+ContentJson ParseContentJson(const std::string& text, const std::string& label);
 /// Reads and parses the content file at content path `path`.
 ContentJson ReadContentJson(const ContentFiles& content, const std::string& path);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/ads/AdRewardManager.h"
 #include "game/ads/AdsMediationScript.h"
+#include "game/remote/KOR_Ads.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void AdsManager::ShowInterstitial() {
 
 void AdsManager::Reflect(engine::Reflection<AdsManager>& r) {
     r.Field("adsScript", &AdsManager::adsScript)
+        .Field("kOR_Ads", &AdsManager::kOR_Ads)
         .Operation("ShowRewardedVideo", &AdsManager::ShowRewardedVideo)
         .Operation("ShowScriptRewardedVideo", &AdsManager::ShowScriptRewardedVideo)
         .Operation("RequestBanner", &AdsManager::RequestBanner)

@@ -4,6 +4,7 @@
 namespace game {
 
 class AdsMediationScript;
+class KOR_Ads;
 
 /// The ads facade the rest of the game calls: is a rewarded video available, show one, show an
 /// interstitial, request the banner. The ads script behind it does the work.
@@ -12,6 +13,7 @@ public:
     static inline engine::Ref<AdsManager> instance;
 
     engine::Ref<AdsMediationScript> adsScript;
+    engine::Ref<KOR_Ads> kOR_Ads;  // the ad-unit configuration, for cross-promotion
 
     void Awake() override;
 

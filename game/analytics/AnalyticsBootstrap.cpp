@@ -3,26 +3,26 @@
 #include "engine/log/Log.h"
 #include "engine/scene/FieldCodecs.h"
 #include "engine/scene/World.h"
-#include "engine/sdk/EventLog.h"
+#include "engine/sdk/EventAnalyticsSdk.h"
 
 namespace game {
 
 void AnalyticsBootstrap::Start() {
     isAnalyticsInitialized = false;
-    // The SDK's dependency check: its events go to the local event log, so it is usable when
-    // that log can be written.
-    const int status = engine::EventLog::Writable() ? 0 : 1;
-    if (status == 0) {
-        isAnalyticsInitialized = true;
-        return;
-    }
-    engine::LogError("Event analytics: could not resolve its dependencies, status " + std::to_string(status));
+    engine::EventAnalyticsSdk::CheckAndFixDependenciesAsync([](int status) {
+        if (status == 0) {
+            isAnalyticsInitialized = true;
+            return;
+        }
+        engine::LogError("Could not resolve all event analytics dependencies: " +
+                         engine::EventAnalyticsSdk::StatusText(status));
+    });
 }
 
 void AnalyticsBootstrap::AnalyticsEvent(const std::string& name, const std::string& parameterName,
                                         const std::string& parameterValue) {
     if (!isAnalyticsInitialized) return;
-    engine::EventLog::Append("event", name, {{parameterName, parameterValue}});
+    engine::EventAnalyticsSdk::LogEvent(name, parameterName, parameterValue);
 }
 
 void AnalyticsBootstrap::Reflect(engine::Reflection<AnalyticsBootstrap>&) {}

@@ -6,10 +6,13 @@
 
 namespace game {
 
-/// The social SDK's side of the game: app events with a small map of parameters.
+/// Starts the social SDK (its object outlives scene changes) and sends its app events.
 class SocialAnalytics : public engine::Behaviour {
 public:
-    /// One app event; no value to sum.
+    void Awake() override;
+    static void SocialInitCallback();
+
+    /// One app event, no value to sum. Hand the SDK whatever happens to its start-up.
     static void LogAppEvent(const std::string& name, const engine::EventLog::Params& parameters);
 
     static void Reflect(engine::Reflection<SocialAnalytics>& r);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -36,6 +37,8 @@ public:
     int Run();
     /// Cash the bot spent in the shop.
     int cashSpent() const { return menu_.cashSpent(); }
+    /// What the bot bought in the shop, one "Name for $price" each.
+    const std::vector<std::string>& bought() const { return menu_.bought(); }
 
 private:
     enum class Outcome { Playing, Done, Failed };

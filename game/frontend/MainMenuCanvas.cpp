@@ -82,11 +82,6 @@ void MainMenuCanvas::SocialLike() {
     engine::Device::OpenURL(Constant::m_SocialLike());
 }
 
-void MainMenuCanvas::MoreGames() {
-    ButtonOnClickAudio();
-    engine::Device::OpenURL(Constant::m_MoreGames());
-}
-
 void MainMenuCanvas::Env1Button() {
     if (modeSelection) modeSelection->Modemanager(ModeSelection::ModeType::EnvOne);
     if (lockedMode) lockedMode->SetActive(false);
@@ -150,7 +145,6 @@ void MainMenuCanvas::Reflect(engine::Reflection<MainMenuCanvas>& r) {
         .Operation("CloseRatePanel", &MainMenuCanvas::CloseRatePanel)
         .Operation("PrivacyPolicy", &MainMenuCanvas::PrivacyPolicy)
         .Operation("SocialLike", &MainMenuCanvas::SocialLike)
-        .Operation("MoreGames", &MainMenuCanvas::MoreGames)
         .Operation("Env1Button", &MainMenuCanvas::Env1Button)
         .Operation("Env2Button", &MainMenuCanvas::Env2Button)
         .Operation("ButtonOnClickAudio", &MainMenuCanvas::ButtonOnClickAudio)

@@ -53,7 +53,6 @@ public:
     void CloseRatePanel();
     void PrivacyPolicy();
     void SocialLike();
-    void MoreGames();
     void Env1Button();
     void Env2Button();
     void ButtonOnClickAudio();

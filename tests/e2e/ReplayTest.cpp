@@ -57,12 +57,12 @@ TEST_F(Replay, ReplaysIntoAnEmptyDataFolderAndLeavesTheRecordedProgressThere) {
 
 TEST_F(Replay, RefusesADataFolderThatHoldsOtherProgress) {
     RecordBotSession();
-    // The recorded data folder now holds the consent, the won level and the ad units the first start stored:
-    // the session would go otherwise from it. The first difference by name is named.
+    // The recorded data folder now holds the consent, the won level and the ad ids the session stored: the
+    // session would go otherwise from it. The first difference by key is named.
     const auto replay = RunHideout({"--headless", "--replay", recording, "--data-dir", folder.File("recorded")});
     EXPECT_EQ(replay.exitCode, 1);
-    EXPECT_NE(replay.err.find("holds other preferences than the recording began with: AndriodBanner is "
-                              "\"sim-android-banner\" (the recording began without it)"),
+    EXPECT_NE(replay.err.find("holds other preferences than the recording began with: AndriodAppId is "
+                              "\"sim-android-app-hideout\" (the recording began without it)"),
               std::string::npos)
         << replay.err;
 }

@@ -290,7 +290,11 @@ def main_page():
                              extra=[{"type": "CanvasGroup", "@id": "rateGroup"}]),
                 round_button("PrivacyButton", [("canvasCtl", "PrivacyPolicy")], -200, "PRIVACY", text="i"),
                 round_button("LikeButton", [("canvasCtl", "SocialLike")], 0, "LIKE", text="+1"),
-                round_button("NewGameButton", [("canvasCtl", "MoreGames")], 200, "GAMES", text="\u2605"),
+                round_button("NewGameButton", [CLICK, ("newGame", "NewGameButton")], 200, "GAMES", text="\u2605",
+                             extra=[{"type": "NewGame", "@id": "newGame"}]),
+                {"template": "CrossPromo",
+                 "override": {"RectTransform": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                                                "anchoredPosition": [-310, -110], "sizeDelta": [440, 150]}}},
                 round_button("VideoButton", [("canvasCtl", "ShowRewardedVideo")], 400, "+$200", text="\u25b6",
                              node_id="watchVideo"),
             ]}

@@ -93,4 +93,6 @@ void CurlHttpClient::Finish(CURL* handle, CURLcode result) {
     t.done(response);
 }
 
+std::unique_ptr<HttpClient> MakeHttpClient(HttpLimits limits) { return std::make_unique<CurlHttpClient>(limits); }
+
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include <emscripten/html5.h>
 
-#include "engine/backends/null/NullHttpClient.h"
 #include "engine/log/Log.h"
 #include "engine/platform/SdlPlatform.h"
 
@@ -16,11 +15,11 @@ public:
     }
 };
 
-// SDL's devices on the page's canvas; no network until the browser has a fetch client.
+// SDL's devices on the page's canvas, and the browser's fetch.
 class WebPlatform final : public SdlPlatform {
 public:
     explicit WebPlatform(std::unique_ptr<ContentFiles> content)
-        : SdlPlatform(std::move(content), std::make_unique<NullHttpClient>()) {}
+        : SdlPlatform(std::move(content), MakeHttpClient()) {}
 
     std::unique_ptr<Haptics> OpenHaptics() override { return std::make_unique<WebHaptics>(); }
 };

@@ -16,8 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ReviveManager.h"
-#include "game/analytics/AnalyticsBootstrap.h"
-#include "game/analytics/ProgressionAnalytics.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/SocialAnalytics.h"
 #include "game/camera/CameraMotionControls.h"
 #include "game/core/Constant.h"
@@ -189,10 +188,7 @@ std::vector<int> Level_Handler::GenerateRandomList(int listCount, int min, int m
 void Level_Handler::InitLevel() {
     if (refused_) return;  // the menu is on its way: the level never starts
     const int level = levelCompleted + 1;
-    if (ProgressionAnalytics::initialized)
-        ProgressionAnalytics::NewProgressionEvent(ProgressionAnalytics::Status::Start, engine::Application::version(),
-                                                  std::to_string(level));
-    AnalyticsBootstrap::AnalyticsEvent("LevelPlaying", "EventlevelStart", std::to_string(level));
+    AnalyticsManager::LevelStarted(level);
     GameHandler::gameState = GameState::LevelObjective;
     Dispatch();
     LogLevelStartedEvent(level);
@@ -298,10 +294,7 @@ void Level_Handler::LevelComplete() {
     ++levelCompleted;
 
     const int level = levelCompleted;
-    if (ProgressionAnalytics::initialized)
-        ProgressionAnalytics::NewProgressionEvent(ProgressionAnalytics::Status::Complete,
-                                                  engine::Application::version(), std::to_string(level));
-    AnalyticsBootstrap::AnalyticsEvent("LevelEnded", "EventLevelCompleted", std::to_string(level));
+    AnalyticsManager::LevelCompleted(level);
     LogLevelCompleteEvent(level);
 
     LevelEnded(Panel(&CanvasManager::levelComplete));
@@ -311,10 +304,7 @@ void Level_Handler::LevelComplete() {
 
 void Level_Handler::ReportLevelFailed() {
     const int level = levelCompleted + 1;
-    if (ProgressionAnalytics::initialized)
-        ProgressionAnalytics::NewProgressionEvent(ProgressionAnalytics::Status::Fail, engine::Application::version(),
-                                                  std::to_string(level));
-    AnalyticsBootstrap::AnalyticsEvent("LevelEnded", "EventLevelFailed", std::to_string(level));
+    AnalyticsManager::LevelFailed(level);
     LogLevelFailedEvent(level);
 }
 

@@ -13,8 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ReviveManager.h"
-#include "game/analytics/AnalyticsBootstrap.h"
-#include "game/analytics/ProgressionAnalytics.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/SocialAnalytics.h"
 #include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
@@ -116,7 +115,9 @@ void MatchObjectsHandler::InitObjects() {
         twin->name = object->name;
         RandomlyPositionObjects(twin);
     }
-    ReportLevel(ProgressionAnalytics::Status::Start, levelCompleted + 1);
+    AnalyticsManager::LevelStarted(levelCompleted + 1);
+    // The social SDK's start report stays out of the developer's own sessions.
+    if (!engine::Application::isEditor()) LogLevelStartedEvent(levelCompleted + 1);
 }
 
 void MatchObjectsHandler::RandomlyPositionObjects(engine::SceneObject* obj) {
@@ -191,14 +192,16 @@ void MatchObjectsHandler::LevelComplete() {
     levelSelected = Progress::AdvanceAfterWin(levelSelected, levelCompleted, 0, 0,
                                               canvasManager ? canvasManager->sceneOffset : 1, engine::SceneCount());
     ++levelCompleted;
-    ReportLevel(ProgressionAnalytics::Status::Complete, levelCompleted);
+    AnalyticsManager::LevelCompleted(levelCompleted);
+    LogLevelCompleteEvent(levelCompleted);
     LevelEnded(Panel(&CanvasManager::levelComplete));
     PlaySound(AudioManager::AudioClips::Win);
     StartRoutine(LoadAdWithDelay(1.0f));
 }
 
 void MatchObjectsHandler::LevelFailed() {
-    ReportLevel(ProgressionAnalytics::Status::Fail, levelCompleted + 1);
+    AnalyticsManager::LevelFailed(levelCompleted + 1);
+    LogLevelFailedEvent(levelCompleted + 1);
     LevelEnded(Panel(&CanvasManager::levelFailed));
     PlaySound(AudioManager::AudioClips::Fail);
     StartRoutine(LoadAdWithDelay(1.0f));
@@ -213,28 +216,6 @@ void MatchObjectsHandler::LevelEnded(engine::SceneObject* levelEndStatePopup) {
 engine::Routine MatchObjectsHandler::LoadAdWithDelay(float delay) {
     co_await engine::WaitSeconds{delay};
     if (canvasManager) canvasManager->ShowInterstitial();
-}
-
-void MatchObjectsHandler::ReportLevel(ProgressionAnalytics::Status status, int level) {
-    using Status = ProgressionAnalytics::Status;
-    const std::string number = std::to_string(level);
-    if (ProgressionAnalytics::initialized)
-        ProgressionAnalytics::NewProgressionEvent(status, engine::Application::version(), number);
-    switch (status) {
-        case Status::Start:
-            AnalyticsBootstrap::AnalyticsEvent("LevelPlaying", "EventlevelStart", number);
-            // The social SDK's start report stays out of the developer's own sessions.
-            if (!engine::Application::isEditor()) LogLevelStartedEvent(level);
-            return;
-        case Status::Complete:
-            AnalyticsBootstrap::AnalyticsEvent("LevelEnded", "EventLevelCompleted", number);
-            LogLevelCompleteEvent(level);
-            return;
-        case Status::Fail:
-            AnalyticsBootstrap::AnalyticsEvent("LevelEnded", "EventLevelFailed", number);
-            LogLevelFailedEvent(level);
-            return;
-    }
 }
 
 void MatchObjectsHandler::LogLevelStartedEvent(int level) { SocialAnalytics::LogAppEvent("LevelStarted", {{"level", level}}); }

@@ -7,7 +7,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
-#include "game/analytics/ProgressionAnalytics.h"
 #include "game/core/LevelController.h"
 
 namespace engine {
@@ -82,8 +81,6 @@ public:
 private:
     engine::Routine GameCompleteAnim();
     engine::Routine LoadAdWithDelay(float delay);
-    /// The level's start, complete or fail reports to the analytics SDKs.
-    void ReportLevel(ProgressionAnalytics::Status status, int level);
     void Dispatch();
 };
 

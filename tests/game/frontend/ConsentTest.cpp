@@ -47,10 +47,11 @@ TEST(Consent, AFreshInstallWaitsInTheSplashSceneUntilAccept) {
     EXPECT_FALSE(splash.popup->splash->enabled());
 
     splash.Tap("Accept");
-    EXPECT_EQ(PlayerPrefs::GetInt("ConsentPopUp", 0), 2) << "accepted, then passed on by the ads script it woke";
+    EXPECT_EQ(PlayerPrefs::GetInt("ConsentPopUp", 0), 1);
     EXPECT_FALSE(splash.popupShown());
     EXPECT_TRUE(splash.sdkActive());
     EXPECT_TRUE(splash.world.RunUntil([] { return engine::ActiveSceneIndex() == 1; }, 3.5f));
+    EXPECT_EQ(PlayerPrefs::GetInt("ConsentPopUp", 0), 2) << "passed on by the ads script, once the ads began";
 }
 
 TEST(Consent, PrivacyPolicyOpensTheLinkAndLeavesTheStoredValue) {
@@ -68,7 +69,7 @@ TEST(Consent, StoredConsentSkipsThePromptInTheFirstFrame) {
         EXPECT_FALSE(splash.popupShown()) << stored;
         EXPECT_TRUE(splash.sdkActive()) << stored;
         EXPECT_TRUE(splash.popup->splash->enabled()) << stored;
-        EXPECT_EQ(PlayerPrefs::GetInt("ConsentPopUp", 0), 2) << "passed on by the ads script, once";
+        EXPECT_EQ(PlayerPrefs::GetInt("ConsentPopUp", 0), stored) << "left for the ads script";
         EXPECT_TRUE(splash.world.RunUntil([] { return engine::ActiveSceneIndex() == 1; }, 3.5f)) << stored;
     }
 }

@@ -137,8 +137,7 @@ TEST(MainMenu, LinksOpenThroughTheDeviceService) {
         const std::string& (*address)();
     };
     for (const Link& link : {Link{"PrivacyButton", &game::Constant::m_PrivacyPolicy},
-                             Link{"LikeButton", &game::Constant::m_SocialLike},
-                             Link{"NewGameButton", &game::Constant::m_MoreGames}}) {
+                             Link{"LikeButton", &game::Constant::m_SocialLike}}) {
         Menu menu;
         menu.Load();
         menu.Tap("MainPage/" + link.button);

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsBootstrap.h"
-#include "game/analytics/ProgressionAnalytics.h"
+#include "engine/sdk/ProgressionSdk.h"
 #include "game/camera/CameraMotionControls.h"
 #include "game/core/GameHandler.h"
 #include "game/frontend/CanvasManager.h"
@@ -223,8 +223,10 @@ TEST(LevelHandler, ReportsStartAndCompletionToEachAnalyticsChannel) {
         options.developerMode = c.editor;
         engine::World world(options);
         PlayerPrefs::SetInt("LevelCompleted", 2);
-        game::ProgressionAnalytics::initialized = c.progression;
+        if (c.progression) engine::ProgressionSdk::Initialize();
         world.CreateObject("Analytics")->AddComponent<game::AnalyticsBootstrap>();
+        world.Frame();  // its dependency check answers at the start of the next frame
+        world.Frame();
         HiddenLevel level = HiddenLevel::Build(world);
         level.StartPlay();
         FindAll(level);
