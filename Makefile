@@ -12,7 +12,7 @@ TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
 endif
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test bench content web-configure web serve-web test-web clean
+.PHONY: setup release run demo test reliability bench content web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -35,6 +35,14 @@ test: setup
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
 	@cmake --build $(TEST) -j$(JOBS)
 	@cd $(TEST) && ctest -j$(JOBS) --output-on-failure --timeout 600
+
+# The kill campaign: the bot's sessions SIGKILLed at random moments on one carried data folder,
+# each restart checked for a sound store and every shown win kept. RUNS= sets the count.
+RUNS ?= 1000
+reliability: setup
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
+	@cmake --build $(TEST) -j$(JOBS) --target hideout
+	@python3 tests/reliability/kill_harness.py --binary $(TEST)/app/hideout --runs $(RUNS)
 
 bench: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
