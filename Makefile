@@ -12,7 +12,7 @@ TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
 endif
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test reliability bench content web-configure web serve-web test-web clean
+.PHONY: setup release run demo test reliability fuzz bench content web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -43,6 +43,16 @@ reliability: setup
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
 	@cmake --build $(TEST) -j$(JOBS) --target hideout
 	@python3 tests/reliability/kill_harness.py --binary $(TEST)/app/hideout --runs $(RUNS)
+
+# libFuzzer over the scene loader, the settings loader, the recording reader and image decoding,
+# FUZZ_SECONDS each (three at a time); corpora in tests/fuzz/corpus/, crashes in tests/fuzz/regressions/.
+FUZZ_SECONDS ?= 60
+FUZZ := build/fuzz
+fuzz: setup
+	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DHIDEOUT_SANITIZE=ON -DHIDEOUT_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ) -j$(JOBS) --target fuzz_scene fuzz_settings fuzz_replay fuzz_image
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./tests/fuzz/run.sh $(FUZZ) scene settings replay image
 
 bench: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
