@@ -12,7 +12,7 @@ TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
 endif
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test reliability fuzz bench content web-configure web serve-web test-web clean
+.PHONY: setup release run demo test reliability fuzz soak bench content web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -53,6 +53,14 @@ fuzz: setup
 	  -DHIDEOUT_SANITIZE=ON -DHIDEOUT_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ) -j$(JOBS) --target fuzz_scene fuzz_settings fuzz_replay fuzz_image
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./tests/fuzz/run.sh $(FUZZ) scene settings replay image
+
+# The bot plays SOAK_LEVELS (2,000) levels in one process; what the engine holds is printed and
+# compared on every scene load, and resident memory after the last level against after level 100.
+SOAK_LEVELS ?= 2000
+soak: setup
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
+	@cmake --build $(TEST) -j$(JOBS) --target soak
+	@ASAN_OPTIONS=quarantine_size_mb=0 ./$(TEST)/tests/soak/soak $(SOAK_LEVELS) | grep -v '^bot: '
 
 bench: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
