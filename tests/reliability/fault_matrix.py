@@ -11,10 +11,10 @@ import concurrent.futures
 import json
 import os
 import random
+import resource
 import shutil
 import signal
 import sqlite3
-import stat
 import subprocess
 import sys
 import tempfile
@@ -197,7 +197,6 @@ class Setup:
         def prepare():
             if limit_file_size is not None:
                 signal.signal(signal.SIGXFSZ, signal.SIG_IGN)  # a full disk fails the write, it kills nobody
-                import resource
                 resource.setrlimit(resource.RLIMIT_FSIZE, (limit_file_size, limit_file_size))
             if user is not None:
                 os.setgroups([])

@@ -22,7 +22,6 @@ import random
 import re
 import selectors
 import shutil
-import signal
 import sqlite3
 import subprocess
 import sys
@@ -268,7 +267,7 @@ def main():
             problems.append(f"run {run}: {problem}")
             break
 
-    print(f"kill harness: {run + 1} runs, {kills} kills, {model.get('LevelCompleted')} wins stored, "
+    print(f"kill harness: {run + 1} runs, {kills} kills, {model.get('LevelCompleted')} wins replayed, "
           f"{losses} losses, {corruptions + torn} corruptions ({torn} torn), {crashes} crashes")
     for p in problems:
         print("  " + p)
