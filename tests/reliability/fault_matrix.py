@@ -192,7 +192,8 @@ class Setup:
     def run(self, content, data, levels=2, user=None, window=False, limit_file_size=None):
         args = [str(self.binary), "--autoplay", str(levels), "--data-dir", str(data)] + ([] if window else ["--headless"])
         environment = dict(os.environ, HIDEOUT_CONTENT_DIR=str(content), SDL_VIDEODRIVER="offscreen")
-        environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        if window:  # Mesa unloads its driver before LeakSanitizer could name what it left
+            environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
 
         def prepare():
             if limit_file_size is not None:
@@ -316,7 +317,6 @@ def second_copy(setup, work):
     shutil.copytree(setup.seed_data, data)
     args = [str(setup.binary), "--headless", "--autoplay", "100000", "--data-dir", str(data)]
     env = dict(os.environ, HIDEOUT_CONTENT_DIR=str(setup.content))
-    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     first = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     first.stdout.readline()  # the first copy owns the folder once its bot speaks, and plays on
     second = setup.run(setup.content, data)

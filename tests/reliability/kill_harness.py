@@ -152,10 +152,9 @@ def run_once(binary, folder, levels, seed, kill_after_line, kill_at, log):
     """Runs the player; kills it right after the bot's `kill_after_line`-th line or `kill_at` seconds.
     Returns (killed, exit status, printed lines, seconds); lines after the kill's are not seen."""
     args = [str(binary), "--headless", "--data-dir", str(folder), "--autoplay", str(levels), "--seed", str(seed)]
-    env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
     start = time.monotonic()
     with open(log, "wb") as err:
-        child = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=err, stdin=subprocess.DEVNULL, env=env)
+        child = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=err, stdin=subprocess.DEVNULL)
     lines, pending, killed = [], b"", False
     with selectors.DefaultSelector() as sel:
         sel.register(child.stdout, selectors.EVENT_READ)
