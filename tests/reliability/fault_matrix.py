@@ -190,10 +190,13 @@ class Setup:
             raise SystemExit("the unbroken game does not play: " + result["out"][-2000:])
 
     def run(self, content, data, levels=2, user=None, window=False, limit_file_size=None):
-        args = [str(self.binary), "--autoplay", str(levels), "--data-dir", str(data)] + ([] if window else ["--headless"])
+        # A font is read only to draw: one picture of the menu draws its text.
+        play = ["--scene", "1", "--screenshot", str(data) + ".png"] if window else ["--headless", "--autoplay", str(levels)]
+        args = [str(self.binary), "--data-dir", str(data)] + play
         environment = dict(os.environ, HIDEOUT_CONTENT_DIR=str(content), SDL_VIDEODRIVER="offscreen")
         if window:  # Mesa unloads its driver before LeakSanitizer could name what it left
             environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+            environment["LP_NUM_THREADS"] = "1"  # Mesa draws on one core: the cases run side by side
 
         def prepare():
             if limit_file_size is not None:
@@ -245,13 +248,25 @@ def verdict(result, names, must_play, unsaved=False):
     return None
 
 
+def linked_copy(source, target):
+    """The content as links to the original files: cheap, and the game reads links to files."""
+    for folder, _, files in os.walk(source):
+        here = target / Path(folder).relative_to(source)
+        here.mkdir(parents=True, exist_ok=True)
+        for name in files:
+            (here / name).symlink_to(Path(folder) / name)
+
+
 def file_case(setup, f, fault, make, names):
     work = Path(tempfile.mkdtemp(dir=setup.work))
     content, data = work / "content", work / "data"
-    shutil.copytree(setup.content, content, symlinks=True)
+    linked_copy(setup.content, content)
     shutil.copytree(setup.seed_data, data)
     before = stored(data)
     target = (data if f.get("data") else content) / f["path"]
+    if target.is_symlink():  # the file to break is a copy of its own
+        target.unlink()
+        shutil.copy2(setup.content / f["path"], target)
     make(target)
     result = setup.run(content, data, window=f.get("window", False))
     problem = verdict(result, names, must_play=names is None)
