@@ -12,7 +12,7 @@ TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
 endif
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test bench content serve-remote web-configure web serve-web test-web clean
+.PHONY: setup release run demo test reliability fuzz soak bench content serve-remote web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -36,6 +36,32 @@ test: setup
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
 	@cmake --build $(TEST) -j$(JOBS)
 	@cd $(TEST) && ctest -j$(JOBS) --output-on-failure --timeout 600
+
+# The kill campaign: the bot's sessions SIGKILLed at random moments on one carried data folder,
+# each restart checked for a sound store and every shown win kept. RUNS= sets the count.
+RUNS ?= 1000
+reliability: setup
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
+	@cmake --build $(TEST) -j$(JOBS) --target hideout
+	@python3 tests/reliability/kill_harness.py --binary $(TEST)/app/hideout --runs $(RUNS)
+
+# libFuzzer over the scene loader, the settings loader, the recording reader and image decoding,
+# FUZZ_SECONDS each (three at a time); corpora in tests/fuzz/corpus/, crashes in tests/fuzz/regressions/.
+FUZZ_SECONDS ?= 60
+FUZZ := build/fuzz
+fuzz: setup
+	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DHIDEOUT_SANITIZE=ON -DHIDEOUT_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ) -j$(JOBS) --target fuzz_scene fuzz_settings fuzz_replay fuzz_image
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./tests/fuzz/run.sh $(FUZZ) scene settings replay image
+
+# The bot plays SOAK_LEVELS (2,000) levels in one process; what the engine holds is printed and
+# compared on every scene load, and resident memory after the last level against after level 100.
+SOAK_LEVELS ?= 2000
+soak: setup
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
+	@cmake --build $(TEST) -j$(JOBS) --target soak
+	@ASAN_OPTIONS=quarantine_size_mb=0 ./$(TEST)/tests/soak/soak $(SOAK_LEVELS) | grep -v '^bot: '
 
 bench: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

@@ -43,6 +43,9 @@ public:
     void SyncTransforms();
 
     btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+    /// What the world simulates now, for leak checks.
+    size_t ColliderCount() const { return colliders_.size(); }
+    size_t BodyCount() const { return bodies_.size(); }
     /// The collider behind a Bullet object; `childIndex` picks the part of a body's shape.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     /// Wakes sleeping bodies that touch the box: something they rested on moved or left.

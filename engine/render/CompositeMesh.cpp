@@ -17,9 +17,9 @@ namespace {
 glm::vec3 Vec3(const nlohmann::json& part, const char* key, glm::vec3 fallback) {
     auto it = part.find(key);
     if (it == part.end()) return fallback;
-    if (it->is_number()) return glm::vec3(it->get<float>());
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number())
-        throw std::runtime_error(std::string("field '") + key + "': expected [x, y, z]");
+    if (IsFloat(*it)) return glm::vec3(it->get<float>());
+    if (!it->is_array() || it->size() != 3 || !IsFloat((*it)[0]) || !IsFloat((*it)[1]) || !IsFloat((*it)[2]))
+        throw std::runtime_error(std::string("field '") + key + "': expected [x, y, z] (numbers within float range)");
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 

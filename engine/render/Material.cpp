@@ -32,6 +32,7 @@ glm::vec4 ReadColor(const nlohmann::json& j) {
     glm::vec4 c{1.0f};
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throw MaterialFileError{"field 'color': expected numbers"};
+        if (!IsFloat(j[i])) throw MaterialFileError{"field 'color': number out of range: " + j[i].dump()};
         c[int(i)] = j[i].get<float>();
     }
     return c;

@@ -69,7 +69,9 @@ TouchPhase Phase(const nlohmann::json& line) {
 }
 
 SessionStart ReadHeader(const nlohmann::json& line) {
-    if (line.value("recording", "") != "hideout") throw BadLine{"not a hideout recording (the first line names none)"};
+    const auto name = line.find("recording");
+    if (name == line.end() || !name->is_string() || *name != "hideout")
+        throw BadLine{"not a hideout recording (the first line names none)"};
     if (Whole(line, "version") != kVersion)
         throw BadLine{"recording version " + line["version"].dump() + "; this build reads version " + std::to_string(kVersion)};
     SessionStart start;

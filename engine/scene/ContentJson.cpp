@@ -1,9 +1,17 @@
 #include "engine/scene/ContentJson.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/platform/ContentFiles.h"
 #include "engine/scene/ContentFile.h"
 
 namespace engine {
+
+bool IsFloat(const nlohmann::json& j) {
+    return j.is_number() && std::abs(j.get<double>()) <= double(std::numeric_limits<float>::max());
+}
+
 namespace {
 
 ContentJson Parse(const ContentFile& file, const std::string& path) {

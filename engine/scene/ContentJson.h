@@ -19,6 +19,10 @@ struct ContentJson {
     explicit operator bool() const { return error.empty(); }
 };
 
+/// Whether `j` is a number a float holds: JSON's numbers go far past float's range, and one
+/// outside it would read as infinity.
+bool IsFloat(const nlohmann::json& j);
+
 class ContentFiles;
 
 /// Reads and parses the file at `path` on disk (see ReadContentFile for what is refused).

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ std::unordered_map<std::type_index, const TypeInfo*>& ByCppType() {
 
 float Number(const Json& j) {
     if (!j.is_number()) throw FieldError("expected a number, found " + j.dump());
+    if (!IsFloat(j)) throw FieldError("number out of range: " + j.dump());
     return j.get<float>();
 }
 
@@ -182,7 +184,7 @@ Value ValueFromJson(const Json& j) {
     if (j.is_null()) return {};
     if (j.is_boolean()) return j.get<bool>();
     if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
+    if (j.is_number()) return Number(j);
     if (j.is_string()) return j.get<std::string>();
     throw FieldError("expected nothing, a number, true/false or a text as the argument");
 }

@@ -19,6 +19,8 @@ public:
     using Loader = std::function<std::shared_ptr<void>(const std::string& name, ResourceCache& cache)>;
 
     explicit ResourceCache(const ContentFiles& content);
+    /// Resources loaded so far (each once per world), for leak checks.
+    size_t LoadedCount() const { return loaded_.size() + templates_.size(); }
 
     /// The content path for `name` with one of `extensions` (".png", ".material.json", ...)
     /// anywhere in the content outside scenes/ and remote/; empty if none.

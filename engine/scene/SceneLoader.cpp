@@ -117,8 +117,13 @@ void SceneLoader::ApplyObjectKeys(SceneObject& o, const json& node, Scope& scope
         }
         if (auto it = node.find("scale"); it != node.end()) {
             glm::vec3 s;
-            if (it->is_number()) s = glm::vec3(it->get<float>());
-            else ReadValue(s, *it, none);
+            if (it->is_number()) {
+                float uniform = 1.0f;
+                ReadValue(uniform, *it, none);
+                s = glm::vec3(uniform);
+            } else {
+                ReadValue(s, *it, none);
+            }
             o.transform().SetLocalScale(s);
         }
     } catch (const FieldError& e) {

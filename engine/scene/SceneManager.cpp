@@ -56,7 +56,7 @@ bool SceneManager::Replace(ContentJson read, const std::string& file, int index)
 bool SceneManager::LoadNow(int index) {
     if (index < 0 || index >= sceneCount())
         return Fail("LoadScene: no scene at index " + std::to_string(index) + " (the build has " +
-                    std::to_string(sceneCount()) + ")");
+                    std::to_string(sceneCount()) + (scenes_.empty() ? ": scenes.json lists none" : "") + ")");
     const std::string& file = scenes_[size_t(index)];
     return Replace(ReadContentJson(world_.Content(), file), file, index);
 }

@@ -29,6 +29,7 @@ const std::map<std::string, AnimationClip::Property>& PropertyNames() {
 
 float Number(const Json& j, const std::string& where) {
     if (!j.is_number()) throw ClipError(where + ": expected a number");
+    if (!IsFloat(j)) throw ClipError(where + ": number out of range: " + j.dump());
     return j.get<float>();
 }
 
@@ -46,7 +47,7 @@ glm::vec4 KeyValue(AnimationClip::Property property, const Json& j, const std::s
     switch (property) {
         case P::AnchoredPosition: return Components(j, 2, 2, where);
         case P::LocalPosition: return Components(j, 3, 3, where);
-        case P::Scale: return j.is_number() ? glm::vec4(glm::vec3(j.get<float>()), 1.0f) : Components(j, 3, 3, where);
+        case P::Scale: return j.is_number() ? glm::vec4(glm::vec3(Number(j, where)), 1.0f) : Components(j, 3, 3, where);
         case P::Rotation:
         case P::Alpha: return glm::vec4(Number(j, where));
         case P::Color: return Components(j, 3, 4, where);

@@ -188,3 +188,62 @@ TEST_F(Routines, SendMessageReachesEveryBehaviourWithTheOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts one wait from the chosen point of the frame, once the world has run a few frames, and
+// notes the frames it began and resumed in.
+struct WaitFromFrame : engine::Behaviour {
+    enum class From { FixedUpdate, Update, LateUpdate } from = From::Update;
+    float seconds = -1.0f;  // below 0: the next frame
+    uint64_t began = 0, resumed = 0;
+
+    Routine Wait() {
+        began = engine::Time::frameCount;
+        if (seconds < 0.0f) co_await engine::NextFrame{};
+        else co_await engine::WaitSeconds{seconds};
+        resumed = engine::Time::frameCount;
+    }
+    void StartOnce(From here) {
+        if (here == from && began == 0 && engine::Time::frameCount >= 3) StartRoutine(Wait());
+    }
+    void FixedUpdate() override { StartOnce(From::FixedUpdate); }
+    void Update() override { StartOnce(From::Update); }
+    void LateUpdate() override { StartOnce(From::LateUpdate); }
+};
+
+}  // namespace
+
+TEST(RoutineWaits, BegunInsideAFrameResumeInTheFrameTheyAreDue) {
+    using From = WaitFromFrame::From;
+    struct Case {
+        const char* name;
+        From from;
+        float seconds;
+        float frameTime;
+        uint64_t frames;  // from the frame it began in to the one it resumes in
+    };
+    // A frame of 0.0625 s adds up exactly, so a timed wait comes due on the dot of a frame.
+    const Case cases[] = {
+        {"next frame from Update", From::Update, -1.0f, 1.0f / 60.0f, 1},
+        {"next frame from FixedUpdate", From::FixedUpdate, -1.0f, 1.0f / 60.0f, 1},
+        {"next frame from LateUpdate", From::LateUpdate, -1.0f, 1.0f / 60.0f, 1},
+        {"0.0625 s from Update", From::Update, 0.0625f, 0.0625f, 1},
+        {"0.125 s from Update", From::Update, 0.125f, 0.0625f, 2},
+        {"0.125 s from LateUpdate", From::LateUpdate, 0.125f, 0.0625f, 2},
+        {"0 s from Update", From::Update, 0.0f, 0.0625f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::WorldOptions options;
+        options.fixedFrameTime = c.frameTime;
+        World world(options);
+        world.Frame();
+        auto* probe = world.CreateObject("waits")->AddComponent<WaitFromFrame>();
+        probe->from = c.from;
+        probe->seconds = c.seconds;
+        world.RunFrames(10);
+        ASSERT_GE(probe->began, 3u);
+        EXPECT_EQ(probe->resumed - probe->began, c.frames);
+    }
+}

@@ -395,3 +395,27 @@ TEST(CameraMotionControls, HintZoomOutFliesBackToTheFullOverview) {
 }
 
 }  // namespace
+
+TEST(CameraMotionControls, APinchPastEitherEndStopsAtTheZoomRange) {
+    for (const float step : {15.0f, -15.0f}) {  // fingers closing in zoom out, spreading zoom in
+        SCOPED_TRACE(step);
+        engine::World world;
+        Level level(world, true, 3.5f);
+        level.StartPlay();
+        auto& frames = level.rawTouches->frames;
+        glm::vec2 a{300, 960}, b{780, 960};
+        frames.push_back({Finger(0, a, {}, TouchPhase::Began), Finger(1, b, {}, TouchPhase::Began)});
+        for (int i = 0; i < 12; ++i) {  // 360 px of pinch: far past either end from the middle
+            a.x += step;
+            b.x -= step;
+            frames.push_back({Finger(0, a, {step, 0}, TouchPhase::Moved), Finger(1, b, {-step, 0}, TouchPhase::Moved)});
+        }
+        const glm::vec2 range = level.controls->cameraZoomRangeOrtho;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            world.Frame();
+            ASSERT_GE(level.controls->cameraOrthographicSize, range.x) << "frame " << i;
+            ASSERT_LE(level.controls->cameraOrthographicSize, range.y) << "frame " << i;
+        }
+        EXPECT_FLOAT_EQ(level.controls->cameraOrthographicSize, step > 0 ? range.y : range.x);
+    }
+}

@@ -16,6 +16,7 @@
 #include "engine/sdk/ProgressionSdk.h"
 #include "game/camera/CameraMotionControls.h"
 #include "game/core/GameHandler.h"
+#include "game/core/Progress.h"
 #include "game/frontend/CanvasManager.h"
 #include "game/levels/hidden/HiddenLevel.h"
 #include "game/levels/hidden/Level_Handler.h"
@@ -350,4 +351,24 @@ TEST(LevelHandler, RandomListHoldsDistinctValuesOfTheRange) {
     EXPECT_EQ(all, (std::vector<int>{3, 4, 5, 6, 7, 8}));
     // Asking for more distinct values than the range holds can never be met.
     EXPECT_TRUE(handler->GenerateRandomList(5, 0, 3).empty());
+}
+
+TEST(LevelHandler, ARepeatedCompletionPaysAndAdvancesOnce) {
+    engine::World world(hidden_test::Options());
+    PlayerPrefs::SetInt("PlayerCash", 35);
+    HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.candidates = {12, 12}});
+    level.StartPlay();
+    FindAll(level);
+    world.Frame();
+    ASSERT_EQ(GameHandler::gameState, GameState::LevelComplete);
+
+    level.level->CheckLevelStatus();  // e.g. a late find once the level is already won
+    world.RunSeconds(1.0f);
+    level.level->CheckLevelStatus();
+    world.RunSeconds(3.0f);
+    EXPECT_TRUE(level.hud->levelComplete->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCash"), 45);
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelSelected"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelCompleted"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::Progress::LevelVariantKey(1), 0), 1) << "two variants: the second is next";
 }

@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -175,4 +176,47 @@ TEST(TouchHandler, APenaltyThatEmptiesTheClockEndsTheTimeOnTheNextFrame) {
     world.Frame();
     EXPECT_EQ(GameHandler::gameState, GameState::Revive);
     EXPECT_TRUE(level.revive->gameObject().activeSelf());
+}
+
+TEST(TouchHandler, OneTapFindsOnlyTheNearerOfTwoObjectsInLine) {
+    struct Case {
+        size_t front, back;  // which of the objects to find stands in front, which one behind it
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 0}}) {
+        SCOPED_TRACE("front " + std::to_string(c.front));
+        engine::World world(hidden_test::Options());
+        HiddenLevel level = HiddenLevel::Build(world);
+        level.StartPlay();
+        game::Objects_Hidden* front = level.Hidden()[c.front];
+        game::Objects_Hidden* back = level.Hidden()[c.back];
+        back->transform().SetPosition(front->transform().position() + level.camera->transform().forward());
+
+        level.Tap(level.ScreenPointOf(front->gameObject()));
+        EXPECT_EQ(Left(level), 4u);
+        EXPECT_FALSE(front->collider->enabled());
+        EXPECT_TRUE(back->collider->enabled()) << "the one behind is left for a second tap";
+    }
+}
+
+TEST(TouchHandler, APenaltyWhileTheFlashFadesOutStartsTheThreeSecondFadeAgain) {
+    engine::World world(hidden_test::Options());
+    HiddenLevel level = HiddenLevel::Build(world);
+    level.StartPlay();
+    game::TouchHandler& touch = *level.touch();
+    for (int i = 0; i < 4; ++i) level.Tap(level.EmptyPoint());
+    ASSERT_FALSE(touch.canTouch);
+    game::ContinuousTouchHandler& flash = *touch.redBG;
+
+    world.RunSeconds(1.5f);  // faded in after a third of a second, now a third of the way out
+    ASSERT_LT(flash.img->color.a, 0.8f);
+    const size_t penalties = engine::LogCapture::Count(kPenaltyLine);
+    for (int i = 0; i < 4; ++i) level.Tap(level.EmptyPoint());
+    ASSERT_EQ(engine::LogCapture::Count(kPenaltyLine), penalties + 1);
+    const double penaltyTime = engine::Time::time;
+    world.Frame();
+    EXPECT_GT(flash.img->color.a, 0.95f) << "the flash is back at full strength";
+
+    ASSERT_TRUE(world.RunUntil([&] { return touch.canTouch; }, 5.0f));
+    EXPECT_NEAR(engine::Time::time - penaltyTime, 3.0, 0.1);
+    EXPECT_FALSE(flash.gameObject().activeSelf());
 }

@@ -1,0 +1,116 @@
+// The bot plays many levels in one process. After each scene load it prints what the engine
+// holds; every load of a scene must hold what its first load held (resources: once every scene
+// has loaded), and resident memory after the last level stays within 5 % of after level 100.
+//   soak LEVELS
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ResourceCache.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/core/Constant.h"
+
+namespace {
+
+struct Counts {
+    size_t objects = 0, behaviours = 0, routines = 0, colliders = 0, bodies = 0, resources = 0, openFiles = 0;
+    bool operator==(const Counts&) const = default;
+    std::string Text() const {
+        char line[200];
+        std::snprintf(line, sizeof line, "objects %zu, behaviours %zu, routines %zu, colliders %zu, bodies %zu, resources %zu, open files %zu",
+                      objects, behaviours, routines, colliders, bodies, resources, openFiles);
+        return line;
+    }
+};
+
+size_t ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4;
+}
+
+Counts Count(engine::World& world) {
+    Counts c;
+    c.objects = world.objects().size();
+    for (const auto& o : world.objects()) c.behaviours += o->components().size();
+    c.routines = world.Routines().Count();
+    c.colliders = world.Get<engine::PhysicsWorld>()->ColliderCount();
+    c.bodies = world.Get<engine::PhysicsWorld>()->BodyCount();
+    c.resources = world.Resources().LoadedCount();
+    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) ++c.openFiles;
+    return c;
+}
+
+// Counts at the first Update after each scene load: every Awake and Start of the scene has run.
+struct LoadProbe : engine::Behaviour {
+    int lastScene = -1;
+    int loads = 0;
+    std::map<int, Counts> first;
+    Counts firstSeenAll;
+    size_t scenesSeen = 0;
+    std::vector<std::string> problems;
+    std::map<int, size_t> residentAtLevel;
+
+    void Update() override {
+        const int scene = engine::ActiveSceneIndex();
+        if (scene == lastScene) return;
+        lastScene = scene;
+        Counts now = Count(engine::World::Current());
+        const int won = engine::PlayerPrefs::GetInt(game::Constant::levelCompleted, 0);
+        residentAtLevel[won] = ResidentKiB();
+        std::printf("soak: load %d, scene %d, %d levels won: %s, resident %zu KiB\n", ++loads, scene, won,
+                    now.Text().c_str(), ResidentKiB());
+        const bool everySceneSeen = first.size() == size_t(engine::World::Current().Scenes().sceneCount());
+        auto [it, isFirst] = first.try_emplace(scene, now);
+        if (isFirst) return;
+        Counts expected = it->second;
+        // The first load of a scene may bring resources of its own; once all have loaded, none.
+        if (everySceneSeen) {
+            if (scenesSeen == 0) scenesSeen = now.resources;
+            expected.resources = scenesSeen;
+        } else {
+            expected.resources = now.resources;
+        }
+        if (!(now == expected) && problems.size() < 10)
+            problems.push_back("load " + std::to_string(loads) + " of scene " + std::to_string(scene) + ": " +
+                               now.Text() + "; the first load had " + expected.Text());
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int levels = argc > 1 ? std::atoi(argv[1]) : 2000;
+    engine::LogCapture::SetEcho(false);  // the bot's own lines and ours are what matter
+    engine::World world;
+    engine::SceneObject* probeObject = world.CreateObject("soak probe");
+    world.DontDestroyOnLoad(probeObject);
+    auto* probe = probeObject->AddComponent<LoadProbe>();
+    if (!world.Scenes().LoadNow(0)) return 1;
+    game::AutoPlayer bot(world, levels);
+    const int played = bot.Run();
+    engine::LogCapture::Clear();
+
+    int status = played;
+    for (const std::string& p : probe->problems) std::printf("soak: FAIL %s\n", p.c_str()), status = 1;
+    const size_t base = probe->residentAtLevel.count(100) ? probe->residentAtLevel[100] : 0;
+    const size_t last = probe->residentAtLevel.rbegin()->second;
+    if (base > 0) {
+        const double growth = double(last) / double(base) - 1.0;
+        std::printf("soak: resident %zu KiB after level 100, %zu KiB after level %d (%+.1f %%)\n", base, last,
+                    probe->residentAtLevel.rbegin()->first, 100.0 * growth);
+        if (growth > 0.05) std::printf("soak: FAIL memory grew more than 5 %%\n"), status = 1;
+    }
+    std::printf("soak: %d scene loads, %s\n", probe->loads, status == 0 ? "counts equal on every load" : "failed");
+    return status;
+}
