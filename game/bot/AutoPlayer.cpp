@@ -156,16 +156,17 @@ AutoPlayer::Outcome AutoPlayer::PlaySortLevel() {
             nextActionTime_ = engine::Time::time + (dragPlayer_.PlaySort(Script()) ? kDragSpacing : kTapSpacing);
         return Outcome::Playing;
     }
-    // A sort level never ends by itself: after two cycles the bot moves on as a player would
-    // leave it, to the next level scene, or stops after the last one.
+    // A sort level never ends by itself: after two cycles the bot moves on to the next level
+    // scene, or after the last one to the menu, whose Play brings back the stored level.
     Report("level " + std::to_string(levelNumber_) + " SortObjects: " + std::to_string(dragPlayer_.sortCycles()) +
            " cycles of containers filled");
     dragPlayer_ = DragPlayer{};
-    if (++levelsDone_ >= levelsWanted_ || engine::ActiveSceneIndex() + 1 >= engine::SceneCount()) {
+    if (++levelsDone_ >= levelsWanted_) {
         ReportSummary();
         return Outcome::Done;
     }
-    engine::LoadScene(engine::ActiveSceneIndex() + 1);
+    const int next = engine::ActiveSceneIndex() + 1;
+    engine::LoadScene(next < engine::SceneCount() ? next : kMainMenuScene);
     return Outcome::Playing;
 }
 

@@ -32,6 +32,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 WIN = re.compile(r"^bot: level (\d+) \w+ complete:")
 LEVEL_LINE = re.compile(r"^bot: level (\d+) \(")
+BOUGHT = re.compile(r"^bot: bought .* for \$(\d+)$")
 # The remote settings' local copy, once the game keeps one.
 DATA_FILE = "KOR_SettingsFile.kor"
 
@@ -49,6 +50,8 @@ class Progress:
         for index, scene in enumerate(scenes[2:], start=2):
             self.variants[index - self.scene_offset] = variant_count(content / scene)
         self.values = {}
+        # What the shop's characters cost: a purchase the bot had no time to print is one of these.
+        self.prices = sorted({p["price"] for p in shop_players(content / "scenes/menu.json") if p["price"] > 0})
 
     def copy(self):
         other = object.__new__(Progress)
@@ -90,8 +93,21 @@ class Progress:
         self.values["PlayerCash"] = self.get("PlayerCash") + 10
         return level
 
+    def buy(self, price):
+        self.values["PlayerCash"] = self.get("PlayerCash") - price
+
     def view(self):
         return {k: v for k, v in self.values.items() if k in self.KEYS or k.startswith("LevelVariant")}
+
+
+def shop_players(menu_path):
+    def walk(objects):
+        for o in objects:
+            for c in o.get("components", []):
+                if c.get("type") == "PlayerSelection":
+                    yield from c.get("playerInfos", [])
+            yield from walk(o.get("children", []))
+    return list(walk(json.loads(menu_path.read_text())["objects"]))
 
 
 def variant_count(scene_path):
@@ -237,6 +253,8 @@ def main():
                 model.set_up()
             elif WIN.match(line):
                 model.win()
+            elif bought := BOUGHT.match(line):
+                model.buy(int(bought.group(1)))
 
         verdict, stored = stored_progress(folder, scratch)
         moved = sorted(p.name for p in folder.glob("prefs.sqlite.corrupt-*")) if folder.exists() else []
@@ -247,7 +265,7 @@ def main():
         # The one step the bot may not have printed before the kill.
         candidates = [model]
         if killed:
-            for step in (Progress.set_up, Progress.win):
+            for step in [Progress.set_up, Progress.win] + [lambda m, p=p: m.buy(p) for p in model.prices]:
                 other = model.copy()
                 step(other)
                 candidates.append(other)

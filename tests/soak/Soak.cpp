@@ -18,6 +18,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/Constant.h"
+#include "game/core/GameHandler.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ struct LoadProbe : engine::Behaviour {
     int lastScene = -1;
     int loads = 0;
     std::map<int, Counts> first;
+    std::map<int, int> visits;
     Counts firstSeenAll;
     size_t scenesSeen = 0;
     std::vector<std::string> problems;
@@ -71,8 +73,15 @@ struct LoadProbe : engine::Behaviour {
         std::printf("soak: load %d, scene %d, %d levels won: %s, resident %zu KiB\n", ++loads, scene, won,
                     now.Text().c_str(), ResidentKiB());
         const bool everySceneSeen = first.size() == size_t(engine::World::Current().Scenes().sceneCount());
+        // A sort level fills its heap with a random number of each kind: nothing to hold it to.
+        if (game::GameHandler::instance && game::GameHandler::instance->levelType == game::LevelType::SortObjects) return;
+        // A scene's first load may come before what lives across loads (the banner strip shown
+        // once an ad loads) exists: each load is held to the scene's second.
         auto [it, isFirst] = first.try_emplace(scene, now);
-        if (isFirst) return;
+        if (++visits[scene] <= 2) {
+            it->second = now;
+            return;
+        }
         Counts expected = it->second;
         // The first load of a scene may bring resources of its own; once all have loaded, none.
         if (everySceneSeen) {
