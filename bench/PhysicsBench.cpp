@@ -73,6 +73,34 @@ void BM_SphereCastAll500(benchmark::State& state) {
 }
 BENCHMARK(BM_SphereCastAll500)->Unit(benchmark::kMicrosecond);
 
+// A field of 500 boxes (5 to 50 cm) at seeded random poses in a 10 m cube; each query casts one
+// of 64 seeded rays from outside the field across it, nearest hit only.
+void BM_Raycast500(benchmark::State& state) {
+    engine::LogCapture::SetEcho(false);
+    World world;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-5.0f, 5.0f), size(0.05f, 0.5f), angle(0.0f, 360.0f);
+    for (int i = 0; i < 500; ++i) {
+        SceneObject* box = Box("Box", {place(random), place(random), place(random)},
+                               {size(random), size(random), size(random)});
+        box->transform().SetEulerAngles({angle(random), angle(random), angle(random)});
+    }
+    std::vector<engine::Ray> rays;
+    for (int i = 0; i < 64; ++i) {
+        const glm::vec3 from(place(random), place(random), -8.0f), to(place(random), place(random), 8.0f);
+        rays.emplace_back(from, to - from);
+    }
+    size_t next = 0, hits = 0, queries = 0;
+    for (auto _ : state) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(rays[next], 20.0f, engine::LayerMask::kDefaultRaycastLayers, hit)) ++hits;
+        next = (next + 1) % rays.size();
+        ++queries;
+    }
+    state.counters["hit_share"] = queries ? double(hits) / double(queries) : 0.0;
+}
+BENCHMARK(BM_Raycast500)->Unit(benchmark::kMicrosecond);
+
 // A match level's heap: 200 loose props dropped into a bin and left for 20 s, then one more step.
 // Bullet keeps such a heap trembling, so every body is still simulated (see the "awake" counter).
 void BM_PhysicsStep200(benchmark::State& state) {
