@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -101,15 +102,18 @@ void BM_Raycast500(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast500)->Unit(benchmark::kMicrosecond);
 
-// A match level's heap: 200 loose props dropped into a bin and left for 20 s, then one more step.
-// Bullet keeps such a heap trembling, so every body is still simulated (see the "awake" counter).
-void BM_PhysicsStep200(benchmark::State& state) {
-    engine::LogCapture::SetEcho(false);
-    World world;
-    Box("Floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
+// A match level's bin (floor and four walls, all colliders of one object) with 200 loose props
+// dropped into it and left for 20 s to settle; the props' bodies.
+std::vector<engine::Rigidbody*> FillBin(World& world, SceneObject& bin) {
+    auto wall = [&bin](const glm::vec3& center, const glm::vec3& size) {
+        auto* c = bin.AddComponent<engine::BoxCollider>();
+        c->center = center;
+        c->size = size;
+    };
+    wall({0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
     for (float side : {-1.0f, 1.0f}) {
-        Box("Wall", {side * 2.5f, 1.5f, 0.0f}, {0.2f, 3.0f, 5.0f});
-        Box("Wall", {0.0f, 1.5f, side * 2.5f}, {5.0f, 3.0f, 0.2f});
+        wall({side * 2.5f, 1.5f, 0.0f}, {0.2f, 3.0f, 5.0f});
+        wall({0.0f, 1.5f, side * 2.5f}, {5.0f, 3.0f, 0.2f});
     }
     std::mt19937 random(11);
     std::uniform_real_distribution<float> jitter(-0.1f, 0.1f), angle(0.0f, 360.0f);
@@ -121,14 +125,47 @@ void BM_PhysicsStep200(benchmark::State& state) {
         prop->transform().SetEulerAngles({angle(random), angle(random), angle(random)});
         bodies.push_back(prop->AddComponent<engine::Rigidbody>());
     }
-    auto* physics = world.Get<engine::PhysicsWorld>();
-    for (int i = 0; i < 1000; ++i) world.Frame(0.02f);  // 20 s to settle
-    for (auto _ : state) physics->FixedStep(0.02f);
+    for (int i = 0; i < 1000; ++i) world.Frame(0.02f);
+    return bodies;
+}
+
+int Awake(const std::vector<engine::Rigidbody*>& bodies) {
     int awake = 0;
     for (engine::Rigidbody* b : bodies) awake += b->IsSleeping() ? 0 : 1;
-    state.counters["awake"] = awake;
+    return awake;
+}
+
+// One step of the settled heap: it has come to rest, so its bodies sleep (the "awake" counter).
+void BM_PhysicsStep200(benchmark::State& state) {
+    engine::LogCapture::SetEcho(false);
+    World world;
+    const std::vector<engine::Rigidbody*> bodies = FillBin(world, *engine::CreateObject("Bin"));
+    auto* physics = world.Get<engine::PhysicsWorld>();
+    for (auto _ : state) physics->FixedStep(0.02f);
+    state.counters["awake"] = Awake(bodies);
 }
 BENCHMARK(BM_PhysicsStep200)->Unit(benchmark::kMicrosecond);
+
+// One step of the same heap while the bin, a kinematic body, shakes 1 cm sideways at 10 Hz:
+// every body stays awake.
+void BM_PhysicsStep200Moving(benchmark::State& state) {
+    engine::LogCapture::SetEcho(false);
+    World world;
+    SceneObject* bin = engine::CreateObject("Bin");
+    bin->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    const std::vector<engine::Rigidbody*> bodies = FillBin(world, *bin);
+    auto* physics = world.Get<engine::PhysicsWorld>();
+    auto* shaker = bin->GetComponent<engine::Rigidbody>();
+    int step = 0;
+    auto shake = [&] {
+        shaker->MovePosition({0.01f * std::sin(float(step++) * 0.02f * 2.0f * 3.14159265f * 10.0f), 0.0f, 0.0f});
+        physics->FixedStep(0.02f);
+    };
+    for (int i = 0; i < 50; ++i) shake();  // woken
+    for (auto _ : state) shake();
+    state.counters["awake"] = Awake(bodies);
+}
+BENCHMARK(BM_PhysicsStep200Moving)->Unit(benchmark::kMicrosecond);
 
 // Objects carried along by game code: 1000 kinematic bodies moved, then brought into Bullet.
 void BM_SyncTransforms1000(benchmark::State& state) {
