@@ -171,8 +171,8 @@ void PhysicsWorld::TakeMoves() {
         if (!t->hasChanged) continue;  // a body's own write-back
         t->hasChanged = false;
         for (const auto& component : t->gameObject().components()) {
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->world_ == this) c->moved_ = true;
-            else if (auto* b = dynamic_cast<Rigidbody*>(component.get()); b && b->world_ == this) b->transformMoved_ = true;
+            if (auto* c = ComponentCast<Collider>(component.get()); c && c->world_ == this) c->moved_ = true;
+            else if (auto* b = ComponentCast<Rigidbody>(component.get()); b && b->world_ == this) b->transformMoved_ = true;
         }
     }
 }
