@@ -99,8 +99,8 @@ void RegisterLevelFrameCostBenchmarks() {
         scenes = world.Scenes().sceneCount();
     }
     for (int scene = game::kMainMenuScene + 1; scene < scenes; ++scene)
-        benchmark::RegisterBenchmark(("BM_LevelFrameCost/scene" + std::to_string(scene)).c_str(), BM_LevelFrameCost,
-                                     scene)
+        benchmark::RegisterBenchmark(("BM_LevelFrameCost/level" + std::to_string(scene - game::kMainMenuScene)).c_str(),
+                                     BM_LevelFrameCost, scene)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
