@@ -60,25 +60,32 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
 }
 
-// From the splash, as a player: the menu's Play opens the level stored as selected.
+// From the splash, as a player: the menu's Play opens the level stored as selected. The bot
+// wins a level in fewer than kFrames frames, so it plays the level again until there are enough.
+// True if the bot reached the level.
+bool PlayLevel(int scene, std::vector<double>& frames) {
+    engine::LogCapture::SetEcho(false);
+    engine::World world;
+    engine::PlayerPrefs::SetInt(game::Constant::levelSelected, scene - game::kMainMenuScene);
+    timing = Timing{};
+    timing.world = &world;
+    timing.scene = scene;
+    timing.microseconds = std::move(frames);
+    const size_t before = timing.microseconds.size();
+    if (world.Scenes().LoadNow(0)) game::AutoPlayer(world, 1).Run();
+    frames = std::move(timing.microseconds);
+    timing = Timing{};
+    return frames.size() > before;
+}
+
 void BM_LevelFrameCost(benchmark::State& state, int scene) {
     for (auto _ : state) {
-        engine::LogCapture::SetEcho(false);
-        engine::World world;
-        engine::PlayerPrefs::SetInt(game::Constant::levelSelected, scene - game::kMainMenuScene);
-        timing = Timing{};
-        timing.world = &world;
-        timing.scene = scene;
-        if (!world.Scenes().LoadNow(0)) {
-            state.SkipWithError("the splash did not load");
-            return;
-        }
-        game::AutoPlayer(world, 1).Run();
-        const std::vector<double> frames = std::move(timing.microseconds);
-        timing = Timing{};
-        if (frames.empty()) {
-            state.SkipWithError("the bot never reached the level");
-            return;
+        std::vector<double> frames;
+        while (int(frames.size()) < kFrames) {
+            if (!PlayLevel(scene, frames)) {
+                state.SkipWithError("the bot never reached the level");
+                return;
+            }
         }
         const double median = Percentile(frames, 0.5);
         // The reported time is the median frame; the counters say the rest.

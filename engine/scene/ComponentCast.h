@@ -1,6 +1,6 @@
 #pragma once
-#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
