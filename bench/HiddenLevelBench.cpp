@@ -1,6 +1,8 @@
 // What a hidden-object level costs per frame, and how fast a tap finds an object.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
@@ -51,31 +53,34 @@ void BM_HiddenLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HiddenLevelFrame)->Unit(benchmark::kMicrosecond);
 
-// The frame in which a scripted tap ends: tap search, sphere cast, ObjectFound.
+// The frame in which a scripted tap ends: tap search, sphere cast, ObjectFound. Only that frame
+// is timed; building the level before and tearing the world down after are not.
 void BM_TapToFound(benchmark::State& state) {
     int foundInTheTapFrame = 0, taps = 0;
+    std::optional<engine::World> world;
     for (auto _ : state) {
         state.PauseTiming();
-        engine::World world;
-        if (!StartLevel1(world)) {
+        world.emplace();
+        if (!StartLevel1(*world)) {
             state.SkipWithError("level 1 did not start");
             return;
         }
         glm::vec2 point;
         game::Objects_Hidden* target = nullptr;
-        for (int tries = 0; tries < 600 && !(target = game::ReachableObject(point)); ++tries) world.Frame();
+        for (int tries = 0; tries < 600 && !(target = game::ReachableObject(point)); ++tries) world->Frame();
         if (!target) {
             state.SkipWithError("no object in reach");
             return;
         }
-        auto& script = world.Get<engine::InputSystem>()->scripted();
+        auto& script = world->Get<engine::InputSystem>()->scripted();
         script.Tap(point);
-        world.Frame();  // began
+        world->Frame();  // began
         state.ResumeTiming();
-        world.Frame();  // ended: the tap is recognised and the object found
+        world->Frame();  // ended: the tap is recognised and the object found
         state.PauseTiming();
         ++taps;
         if (target->collider && !target->collider->enabled()) ++foundInTheTapFrame;
+        world.reset();
         state.ResumeTiming();
     }
     state.counters["found_same_frame"] = taps ? double(foundInTheTapFrame) / taps : 0.0;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -73,15 +74,46 @@ void BM_SphereCastAll500(benchmark::State& state) {
 }
 BENCHMARK(BM_SphereCastAll500)->Unit(benchmark::kMicrosecond);
 
-// A match level's heap: 200 loose props dropped into a bin and left for 20 s, then one more step.
-// Bullet keeps such a heap trembling, so every body is still simulated (see the "awake" counter).
-void BM_PhysicsStep200(benchmark::State& state) {
+// A field of 500 boxes (5 to 50 cm) at seeded random poses in a 10 m cube; each query casts one
+// of 64 seeded rays from outside the field across it, nearest hit only.
+void BM_Raycast500(benchmark::State& state) {
     engine::LogCapture::SetEcho(false);
     World world;
-    Box("Floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-5.0f, 5.0f), size(0.05f, 0.5f), angle(0.0f, 360.0f);
+    for (int i = 0; i < 500; ++i) {
+        SceneObject* box = Box("Box", {place(random), place(random), place(random)},
+                               {size(random), size(random), size(random)});
+        box->transform().SetEulerAngles({angle(random), angle(random), angle(random)});
+    }
+    std::vector<engine::Ray> rays;
+    for (int i = 0; i < 64; ++i) {
+        const glm::vec3 from(place(random), place(random), -8.0f), to(place(random), place(random), 8.0f);
+        rays.emplace_back(from, to - from);
+    }
+    size_t next = 0, hits = 0, queries = 0;
+    for (auto _ : state) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(rays[next], 20.0f, engine::LayerMask::kDefaultRaycastLayers, hit)) ++hits;
+        next = (next + 1) % rays.size();
+        ++queries;
+    }
+    state.counters["hit_share"] = queries ? double(hits) / double(queries) : 0.0;
+}
+BENCHMARK(BM_Raycast500)->Unit(benchmark::kMicrosecond);
+
+// A match level's bin (floor and four walls, all colliders of one object) with 200 loose props
+// dropped into it and left for 20 s to settle; the props' bodies.
+std::vector<engine::Rigidbody*> FillBin(World& world, SceneObject& bin) {
+    auto wall = [&bin](const glm::vec3& center, const glm::vec3& size) {
+        auto* c = bin.AddComponent<engine::BoxCollider>();
+        c->center = center;
+        c->size = size;
+    };
+    wall({0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
     for (float side : {-1.0f, 1.0f}) {
-        Box("Wall", {side * 2.5f, 1.5f, 0.0f}, {0.2f, 3.0f, 5.0f});
-        Box("Wall", {0.0f, 1.5f, side * 2.5f}, {5.0f, 3.0f, 0.2f});
+        wall({side * 2.5f, 1.5f, 0.0f}, {0.2f, 3.0f, 5.0f});
+        wall({0.0f, 1.5f, side * 2.5f}, {5.0f, 3.0f, 0.2f});
     }
     std::mt19937 random(11);
     std::uniform_real_distribution<float> jitter(-0.1f, 0.1f), angle(0.0f, 360.0f);
@@ -93,14 +125,47 @@ void BM_PhysicsStep200(benchmark::State& state) {
         prop->transform().SetEulerAngles({angle(random), angle(random), angle(random)});
         bodies.push_back(prop->AddComponent<engine::Rigidbody>());
     }
-    auto* physics = world.Get<engine::PhysicsWorld>();
-    for (int i = 0; i < 1000; ++i) world.Frame(0.02f);  // 20 s to settle
-    for (auto _ : state) physics->FixedStep(0.02f);
+    for (int i = 0; i < 1000; ++i) world.Frame(0.02f);
+    return bodies;
+}
+
+int Awake(const std::vector<engine::Rigidbody*>& bodies) {
     int awake = 0;
     for (engine::Rigidbody* b : bodies) awake += b->IsSleeping() ? 0 : 1;
-    state.counters["awake"] = awake;
+    return awake;
+}
+
+// One step of the settled heap: it has come to rest, so its bodies sleep (the "awake" counter).
+void BM_PhysicsStep200(benchmark::State& state) {
+    engine::LogCapture::SetEcho(false);
+    World world;
+    const std::vector<engine::Rigidbody*> bodies = FillBin(world, *engine::CreateObject("Bin"));
+    auto* physics = world.Get<engine::PhysicsWorld>();
+    for (auto _ : state) physics->FixedStep(0.02f);
+    state.counters["awake"] = Awake(bodies);
 }
 BENCHMARK(BM_PhysicsStep200)->Unit(benchmark::kMicrosecond);
+
+// One step of the same heap while the bin, a kinematic body, shakes 1 cm sideways at 10 Hz:
+// every body stays awake.
+void BM_PhysicsStep200Moving(benchmark::State& state) {
+    engine::LogCapture::SetEcho(false);
+    World world;
+    SceneObject* bin = engine::CreateObject("Bin");
+    bin->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    const std::vector<engine::Rigidbody*> bodies = FillBin(world, *bin);
+    auto* physics = world.Get<engine::PhysicsWorld>();
+    auto* shaker = bin->GetComponent<engine::Rigidbody>();
+    int step = 0;
+    auto shake = [&] {
+        shaker->MovePosition({0.01f * std::sin(float(step++) * 0.02f * 2.0f * 3.14159265f * 10.0f), 0.0f, 0.0f});
+        physics->FixedStep(0.02f);
+    };
+    for (int i = 0; i < 50; ++i) shake();  // woken
+    for (auto _ : state) shake();
+    state.counters["awake"] = Awake(bodies);
+}
+BENCHMARK(BM_PhysicsStep200Moving)->Unit(benchmark::kMicrosecond);
 
 // Objects carried along by game code: 1000 kinematic bodies moved, then brought into Bullet.
 void BM_SyncTransforms1000(benchmark::State& state) {

@@ -22,10 +22,6 @@ Bounds BoxCollider::bounds() const {
     return b;
 }
 
-Collider::ShapeParams BoxCollider::shapeParams() const {
-    return {center.x, center.y, center.z, size.x, size.y, size.z, 0.0f, 0.0f};
-}
-
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const glm::vec3& worldScale) const {
     // A flat box still needs some thickness for the contact solver.
     const glm::vec3 half = glm::max(glm::abs(size * worldScale) * 0.5f, glm::vec3(1e-4f));

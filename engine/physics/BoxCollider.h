@@ -6,6 +6,7 @@ namespace engine {
 /// A box of `size` around `center`, both in the object's local space (scaled with the object).
 class BoxCollider : public Collider {
 public:
+    BoxCollider() : Collider(&size, sizeof size) {}
     static void Reflect(Reflection<BoxCollider>& r);
 
     glm::vec3 size{1.0f};
@@ -13,7 +14,6 @@ public:
     Bounds bounds() const override;
 
 protected:
-    ShapeParams shapeParams() const override;
     std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& worldScale) const override;
 };
 

@@ -40,10 +40,6 @@ Bounds CapsuleCollider::bounds() const {
     return b;
 }
 
-Collider::ShapeParams CapsuleCollider::shapeParams() const {
-    return {center.x, center.y, center.z, radius, height, float(direction), 0.0f, 0.0f};
-}
-
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const glm::vec3& worldScale) const {
     if (direction != axis())
         LogError("CapsuleCollider on " + name() + ": direction " + std::to_string(direction) +

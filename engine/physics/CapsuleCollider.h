@@ -8,6 +8,7 @@ namespace engine {
 /// the larger of the object's two scales across the axis, the height with the scale along it.
 class CapsuleCollider : public Collider {
 public:
+    CapsuleCollider() : Collider(&radius, sizeof radius + sizeof height + sizeof direction) {}
     static void Reflect(Reflection<CapsuleCollider>& r);
 
     float radius = 0.5f;
@@ -17,7 +18,6 @@ public:
     Bounds bounds() const override;
 
 protected:
-    ShapeParams shapeParams() const override;
     std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& worldScale) const override;
 
 private:

@@ -1,5 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletConversions.h"
@@ -11,7 +14,9 @@
 
 namespace engine {
 
-Collider::Collider() = default;
+Collider::Collider(const void* shapeFields, size_t size) : shapeFields_(shapeFields), shapeFieldsSize_(size) {
+    assert(size <= kMaxShapeFields && size % sizeof(uint32_t) == 0);
+}
 
 Collider::~Collider() {
     if (world_) world_->Remove(*this);
@@ -33,19 +38,19 @@ void Collider::RebuildShape() {
     shape_->setUserPointer(this);
 }
 
-bool Collider::Sync() {
-    Transform& t = transform();
-    const bool moved = t.hasChanged;
-    const ShapeParams params = shapeParams();
+void Collider::Sync() {
+    const bool moved = moved_;
+    if (moved) moved_ = false;  // no store otherwise: most colliders stay untouched
     const bool retrigger = isTrigger != appliedTrigger_;
-    if (!moved && !retrigger && params == appliedParams_) return false;  // the usual case, kept cheap
-    const glm::vec3 scale = moved ? t.lossyScale() : appliedScale_;
-    const bool reshape = params != appliedParams_ || scale != appliedScale_;
+    const bool refit = ShapeFieldsChanged();
+    if (!moved && !retrigger && !refit) return;
+    const glm::vec3 scale = moved ? transform().lossyScale() : appliedScale_;
+    const bool reshape = refit || scale != appliedScale_;
 
     // Bullet lets go of the old shape below, so it lives until the end of this call.
     std::unique_ptr<btCollisionShape> oldShape;
     if (reshape) {
-        appliedParams_ = params;
+        KeepShapeFields();
         appliedScale_ = scale;
         oldShape = std::move(shape_);
         RebuildShape();
@@ -58,7 +63,24 @@ bool Collider::Sync() {
     } else if (standalone()) {
         PlaceStandalone();
     }
-    return moved;
+}
+
+bool Collider::ShapeFieldsChanged() const {
+    if (std::memcmp(&center, &appliedCenter_, sizeof center) != 0) return true;
+    // Word by word: a library call for a dozen bytes would cost more than the comparison.
+    const auto* now = static_cast<const unsigned char*>(shapeFields_);
+    for (size_t at = 0; at < shapeFieldsSize_; at += sizeof(uint32_t)) {
+        uint32_t a, b;
+        std::memcpy(&a, now + at, sizeof a);
+        std::memcpy(&b, appliedShapeFields_.data() + at, sizeof b);
+        if (a != b) return true;
+    }
+    return false;
+}
+
+void Collider::KeepShapeFields() {
+    appliedCenter_ = center;
+    std::memcpy(appliedShapeFields_.data(), shapeFields_, shapeFieldsSize_);
 }
 
 void Collider::SetBody(Rigidbody* body) {
@@ -90,6 +112,9 @@ void Collider::AddStandalone() {
         world_->dynamics().addCollisionObject(object_.get(), PhysicsWorld::kTriggerGroup, 0);
     else
         world_->dynamics().addCollisionObject(object_.get(), PhysicsWorld::kStaticGroup, PhysicsWorld::kDynamicGroup);
+    // It moves only when placed, which updates its bounds then: asleep, Bullet's bounds pass over
+    // every active object each step skips it.
+    object_->setActivationState(ISLAND_SLEEPING);
     objectInWorld_ = true;
     if (!appliedTrigger_ && !body_) {
         btVector3 min, max;

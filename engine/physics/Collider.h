@@ -23,7 +23,6 @@ class Rigidbody;
 /// or query.
 class Collider : public Behaviour {
 public:
-    Collider();
     ~Collider() override;
     static void Reflect(Reflection<Collider>& r);
 
@@ -39,9 +38,10 @@ public:
     void OnDisable() override;
 
 protected:
-    /// Everything that defines the shape (center included); a change rebuilds it.
-    using ShapeParams = std::array<float, 8>;
-    virtual ShapeParams shapeParams() const = 0;
+    /// `shapeFields`: the subclass's own fields that define its shape, `size` bytes in a row (at
+    /// most kMaxShapeFields, whole 4-byte numbers). A change of them or of `center` rebuilds the
+    /// shape.
+    Collider(const void* shapeFields, size_t size);
     /// The Bullet shape for the current fields, with the object's world scale applied.
     virtual std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& worldScale) const = 0;
 
@@ -49,9 +49,13 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
 
-    /// Pushes field and transform changes to Bullet; true if it used a change of the transform.
-    bool Sync();
+    /// Pushes field changes to Bullet, and the transform's pose if it moved.
+    void Sync();
     bool standalone() const { return !body_ || appliedTrigger_; }
+    /// Bit for bit against what Bullet has, without a branch per number: this runs for every
+    /// collider before every query.
+    bool ShapeFieldsChanged() const;
+    void KeepShapeFields();
     void RebuildShape();
     void PlaceStandalone();
     void AddStandalone();
@@ -64,9 +68,14 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // used when static or a trigger
     bool objectInWorld_ = false;
-    ShapeParams appliedParams_{};
+    static constexpr size_t kMaxShapeFields = 16;
+    const void* shapeFields_;
+    size_t shapeFieldsSize_;
+    glm::vec3 appliedCenter_{0.0f};
+    std::array<unsigned char, kMaxShapeFields> appliedShapeFields_{};
     glm::vec3 appliedScale_{1.0f};
     bool appliedTrigger_ = false;
+    bool moved_ = false;  // its transform changed since the last sync
     size_t worldIndex_ = 0;
 };
 

@@ -93,7 +93,8 @@ void PhysicsWorld::Add(Collider& c) {
     c.world_ = this;
     c.worldIndex_ = colliders_.size();
     colliders_.push_back(&c);
-    c.appliedParams_ = c.shapeParams();
+    c.transform().Watch(moved_);
+    c.KeepShapeFields();
     c.appliedScale_ = c.transform().lossyScale();
     c.appliedTrigger_ = c.isTrigger;
     c.RebuildShape();
@@ -122,6 +123,8 @@ void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
 
 void PhysicsWorld::Remove(Collider& c) {
     Forget(c);
+    c.transform().Unwatch();
+    c.moved_ = false;
     if (c.body_)
         c.body_->RemoveCollider(c);
     else
@@ -133,11 +136,14 @@ void PhysicsWorld::Add(Rigidbody& b) {
     b.world_ = this;
     b.worldIndex_ = bodies_.size();
     bodies_.push_back(&b);
+    b.transform().Watch(moved_);
     b.AddToWorld();
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
     b.RemoveFromWorld();
+    b.transform().Unwatch();
+    b.transformMoved_ = false;
     SwapRemove(bodies_, b);
 }
 
@@ -159,17 +165,27 @@ void PhysicsWorld::Forget(Collider& c) {
 
 // ---- stepping ----
 
-void PhysicsWorld::SyncTransforms() {
-    for (Rigidbody* b : bodies_) b->SyncSettings();
-    for (Collider* c : colliders_)
-        if (c->Sync()) consumed_.push_back(&c->transform());
-    for (Rigidbody* b : bodies_) {
-        if (b->transform().hasChanged) consumed_.push_back(&b->transform());
-        b->SyncPose();
+void PhysicsWorld::TakeMoves() {
+    Transform::TakeListed(moved_, syncing_);
+    for (Transform* t : syncing_) {
+        if (!t->hasChanged) continue;  // a body's own write-back
+        t->hasChanged = false;
+        for (const auto& component : t->gameObject().components()) {
+            if (auto* c = ComponentCast<Collider>(component.get()); c && c->world_ == this) c->moved_ = true;
+            else if (auto* b = ComponentCast<Rigidbody>(component.get()); b && b->world_ == this) b->transformMoved_ = true;
+        }
     }
-    // Cleared only now: colliders and a body on one object share the flag.
-    for (Transform* t : consumed_) t->hasChanged = false;
-    consumed_.clear();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    TakeMoves();
+    for (Rigidbody* b : bodies_) b->SyncSettings();
+    // Every collider is asked: its fields may have changed without its transform.
+    for (Collider* c : colliders_) c->Sync();
+    for (Rigidbody* b : bodies_) {
+        b->SyncPose(b->transformMoved_);
+        b->transformMoved_ = false;
+    }
 }
 
 void PhysicsWorld::FixedStep(float dt) {

@@ -75,6 +75,8 @@ private:
     void DispatchTriggers();
     void DispatchCollisions();
     void Forget(Collider& c);
+    /// Flags the colliders and the body on each transform that moved since the last sync.
+    void TakeMoves();
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -84,7 +86,8 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<ConfigurableJoint*> joints_;
-    std::vector<Transform*> consumed_;  // transforms whose change was synced, to clear
+    std::vector<Transform*> moved_;  // transforms of colliders and bodies moved since the last sync
+    std::vector<Transform*> syncing_;
     std::vector<ColliderPair> triggerPairs_;    // overlapping after the last step
     std::vector<ColliderPair> collisionPairs_;  // touching after the last step
 };

@@ -319,14 +319,14 @@ void Rigidbody::PlaceAt(const glm::vec3& position, const glm::quat& rotation, bo
     body_->activate(true);  // kinematic bodies only wake when forced
 }
 
-void Rigidbody::SyncPose() {
+void Rigidbody::SyncPose(bool moved) {
     if (!inWorld_) return;
     if (pendingPosition_ || pendingRotation_) {
         PlaceAt(pendingPosition_.value_or(objectPosition()), pendingRotation_.value_or(objectRotation()), dynamic());
         return;
     }
+    if (!moved) return;
     const Transform& t = transform();
-    if (!t.hasChanged) return;
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     if (position == lastPosition_ && rotation == lastRotation_) return;

@@ -105,8 +105,8 @@ private:
     bool dynamic() const { return !applied_.isKinematic; }
     /// Applies changed fields to Bullet (mass, kinematic, gravity, drag, CCD, constraints).
     void SyncSettings();
-    /// Applies a teleport by game code or a pending move, before the step.
-    void SyncPose();
+    /// Applies a pending move, or the transform's pose when game code `moved` it, before the step.
+    void SyncPose(bool moved);
     /// After the step: the simulated pose goes to the transform.
     void WriteBack();
     void AddCollider(Collider& c);
@@ -144,6 +144,7 @@ private:
     std::optional<glm::vec3> pendingPosition_;
     std::optional<glm::quat> pendingRotation_;
     bool movedThisStep_ = false;
+    bool transformMoved_ = false;  // its transform changed since the last sync
     glm::vec3 velocityBeforeStep_{0.0f};
     size_t worldIndex_ = 0;
 };

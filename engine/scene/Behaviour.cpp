@@ -23,9 +23,11 @@ void Behaviour::SetEnabled(bool enabled) {
     if (!owner_ || !owner_->activeInHierarchy() || destroyPending_) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;
+        World::Current().OnBehaviourEnabled(*this);
         OnEnable();
     } else if (!enabled && enableCalled_) {
         enableCalled_ = false;
+        World::Current().OnBehaviourLeftPhase();
         OnDisable();
     }
 }

@@ -13,6 +13,7 @@ class SceneObject;
 class Transform;
 class Collider;
 struct Collision;
+struct ComponentClass;
 struct TypeInfo;
 
 /// A component of a scene object with the engine's lifecycle. Game behaviours and engine
@@ -70,9 +71,15 @@ private:
     friend class SceneObject;
     friend class World;
     friend class RoutineScheduler;
+    friend struct ComponentClass;
+    friend class PhaseList;
+
+    /// The frame passes whose lists hold this behaviour.
+    enum PhaseBit : uint8_t { kInStart = 1, kInUpdate = 2, kInLateUpdate = 4, kInFixedUpdate = 8 };
 
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    mutable ComponentClass* componentClass_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;
@@ -82,6 +89,8 @@ private:
     bool wantsFixedUpdate_ = true;
     bool wantsLateUpdate_ = true;
     uint32_t routineCount_ = 0;
+    uint8_t phases_ = 0;
+    uint64_t order_ = 0;  // creation order, for the frame passes
 };
 
 }  // namespace engine

@@ -56,11 +56,13 @@ void SceneObject::RefreshActive() {
             }
             if (b.enabled_ && !b.enableCalled_ && activeInHierarchy_) {
                 b.enableCalled_ = true;
+                World::Current().OnBehaviourEnabled(b);
                 b.OnEnable();
             }
         } else {
             if (b.enableCalled_) {
                 b.enableCalled_ = false;
+                World::Current().OnBehaviourLeftPhase();
                 b.OnDisable();
             }
             World::Current().Routines().StopAll(b);

@@ -42,7 +42,29 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
 void Transform::MarkDirty() {
     hasChanged = true;
     worldDirty_ = true;
+    if (watchList_ && !listed_) {
+        listed_ = true;
+        watchList_->push_back(this);
+    }
     for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::Watch(std::vector<Transform*>& list) {
+    ++watchers_;
+    watchList_ = &list;
+}
+
+void Transform::Unwatch() {
+    if (--watchers_ > 0) return;
+    if (listed_) std::erase(*watchList_, this);
+    listed_ = false;
+    watchList_ = nullptr;
+}
+
+void Transform::TakeListed(std::vector<Transform*>& list, std::vector<Transform*>& taken) {
+    taken.clear();
+    taken.swap(list);
+    for (Transform* t : taken) t->listed_ = false;
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {

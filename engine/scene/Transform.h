@@ -72,6 +72,14 @@ public:
     /// Set whenever this transform or an ancestor moves; whoever consumes it clears it.
     bool hasChanged = true;
 
+    /// From now on a move of this transform or an ancestor puts it on `list`, once until the list
+    /// is taken. Calls nest: each Watch is undone by one Unwatch, and the last one takes the
+    /// transform off the list. One list per transform.
+    void Watch(std::vector<Transform*>& list);
+    void Unwatch();
+    /// Moves what `list` holds into `taken`, so each of them can be listed again by its next move.
+    static void TakeListed(std::vector<Transform*>& list, std::vector<Transform*>& taken);
+
 private:
     friend class SceneObject;
     friend class World;
@@ -86,6 +94,9 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    std::vector<Transform*>* watchList_ = nullptr;
+    int watchers_ = 0;
+    bool listed_ = false;
 };
 
 /// Euler angles in degrees (x pitch, y yaw, z roll) to a rotation, in the engine's axis order.

@@ -74,6 +74,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAttached(Behaviour& c) {
+    c.order_ = nextOrder_++;
     behaviours_.push_back(&c);
     SceneObject& o = c.gameObject();
     if (!o.live_ || !o.activeInHierarchy_) return;
@@ -81,8 +82,33 @@ void World::OnComponentAttached(Behaviour& c) {
     c.Awake();
     if (c.enabled_ && !c.enableCalled_ && o.activeInHierarchy_ && !c.destroyPending_) {
         c.enableCalled_ = true;
+        OnBehaviourEnabled(c);
         c.OnEnable();
     }
+}
+
+void World::OnBehaviourEnabled(Behaviour& b) {
+    auto join = [&b](PhaseList& list, uint8_t bit, bool takesPart) {
+        if (!takesPart || (b.phases_ & bit)) return;
+        b.phases_ |= bit;
+        list.Insert(b);
+    };
+    join(starting_, Behaviour::kInStart, !b.started_);
+    join(updating_, Behaviour::kInUpdate, b.wantsUpdate_);
+    join(lateUpdating_, Behaviour::kInLateUpdate, b.wantsLateUpdate_);
+    join(fixedUpdating_, Behaviour::kInFixedUpdate, b.wantsFixedUpdate_);
+}
+
+void World::PrunePhases() {
+    prunePhases_ = false;
+    auto prune = [](PhaseList& list, uint8_t bit, auto takesPart) {
+        list.Prune([&](const Behaviour& b) { return b.enableCalled_ && !b.destroyPending_ && takesPart(b); },
+                   [bit](Behaviour& b) { b.phases_ &= uint8_t(~bit); });
+    };
+    prune(starting_, Behaviour::kInStart, [](const Behaviour& b) { return !b.started_; });
+    prune(updating_, Behaviour::kInUpdate, [](const Behaviour& b) { return b.wantsUpdate_; });
+    prune(lateUpdating_, Behaviour::kInLateUpdate, [](const Behaviour& b) { return b.wantsLateUpdate_; });
+    prune(fixedUpdating_, Behaviour::kInFixedUpdate, [](const Behaviour& b) { return b.wantsFixedUpdate_; });
 }
 
 void World::BeginBuild() { builds_.emplace_back(); }
@@ -152,6 +178,7 @@ bool World::Visible(const Behaviour& b, bool includeInactive) {
 }
 
 void World::DestroyNow(Behaviour& c) {
+    prunePhases_ = true;
     if (c.enableCalled_) {
         c.enableCalled_ = false;
         c.OnDisable();
@@ -195,6 +222,7 @@ void World::FlushDestroyed() {
         destroyQueue_.clear();
         for (SceneObject* o : roots) DestroyNow(*o);
     }
+    if (prunePhases_) PrunePhases();  // before anything destroyed is freed
     if (!needsCompaction_) return;
     needsCompaction_ = false;
     // One pass over each list, whatever was destroyed this frame.
@@ -220,11 +248,11 @@ void World::RunFixedSteps(float frameDt) {
     for (int steps = fixedSteps_.Advance(frameDt, fixedDt); steps > 0; --steps) {
         Time::inFixedTimeStep = true;
         Time::deltaTime = fixedDt;
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b->enableCalled_ && b->started_ && b->wantsFixedUpdate_) b->FixedUpdate();
-        }
+        fixedUpdating_.Run(nextOrder_, [this](Behaviour& b) {
+            if (!b.enableCalled_ || !b.started_ || !b.wantsFixedUpdate_) return;
+            b.FixedUpdate();
+            if (!b.wantsFixedUpdate_) prunePhases_ = true;
+        });
         for (auto& s : subsystems_) s->FixedStep(fixedDt);
         routines_.ResumeFixedStep();
         Time::inFixedTimeStep = false;
@@ -245,29 +273,29 @@ void World::RunGame(float frameDt) {
     RunFixedSteps(frameDt);
 
     // 3. Start, then Update; behaviours added meanwhile wait for the next frame
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->enableCalled_ && !b->started_) {
-            b->started_ = true;
-            b->Start();
-        }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->enableCalled_ && b->started_ && b->wantsUpdate_) b->Update();
-    }
+    const uint64_t before = nextOrder_;
+    starting_.Run(before, [this](Behaviour& b) {
+        if (!b.enableCalled_ || b.started_) return;
+        b.started_ = true;
+        prunePhases_ = true;
+        b.Start();
+    });
+    updating_.Run(before, [this](Behaviour& b) {
+        if (!b.enableCalled_ || !b.started_ || !b.wantsUpdate_) return;
+        b.Update();
+        if (!b.wantsUpdate_) prunePhases_ = true;
+    });
 
     // 4. routines waiting a frame or seconds, then due by-name calls
     routines_.ResumeFrame();
     invoker_.RunDue(Time::time);
 
     // 5. LateUpdate
-    const size_t m = behaviours_.size();
-    for (size_t i = 0; i < m; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->enableCalled_ && b->started_ && b->wantsLateUpdate_) b->LateUpdate();
-    }
+    lateUpdating_.Run(nextOrder_, [this](Behaviour& b) {
+        if (!b.enableCalled_ || !b.started_ || !b.wantsLateUpdate_) return;
+        b.LateUpdate();
+        if (!b.wantsLateUpdate_) prunePhases_ = true;
+    });
 }
 
 void World::Frame(float dt) {

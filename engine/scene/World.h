@@ -10,6 +10,7 @@
 
 #include "engine/routine/Invoker.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/PhaseList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Subsystem.h"
 #include "engine/time/FixedStepClock.h"
@@ -66,14 +67,14 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Behaviour* b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b); t && Visible(*b, includeInactive)) return t;
+            if (T* t = ComponentCast<T>(b); t && Visible(*b, includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Behaviour* b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b); t && Visible(*b, includeInactive)) out.push_back(t);
+            if (T* t = ComponentCast<T>(b); t && Visible(*b, includeInactive)) out.push_back(t);
         return out;
     }
 
@@ -121,6 +122,10 @@ public:
     void CommitBuild();
     void AbortBuild();
     void OnComponentAttached(Behaviour& component);
+    /// A behaviour became enabled and active: it joins the passes it takes part in.
+    void OnBehaviourEnabled(Behaviour& b);
+    /// A behaviour stopped taking part in a pass; lists are pruned at the end of the frame.
+    void OnBehaviourLeftPhase() { prunePhases_ = true; }
     /// Destroys everything not kept across loads, at once (scene change).
     void UnloadSceneObjects();
 
@@ -136,6 +141,7 @@ private:
     bool GameCovered() const;
     /// Steps 2 to 5 of the frame: physics, Start and Update, routines and by-name calls, LateUpdate.
     void RunGame(float frameDt);
+    void PrunePhases();
 
     WorldOptions options_;
     bool ownsDataDir_ = false;
@@ -145,6 +151,10 @@ private:
     std::vector<Behaviour*> componentDestroyQueue_;
     std::vector<std::vector<SceneObject*>> builds_;
     bool needsCompaction_ = false;
+    // Only what takes part in a pass is walked by it.
+    PhaseList starting_, updating_, lateUpdating_, fixedUpdating_;
+    uint64_t nextOrder_ = 1;
+    bool prunePhases_ = false;
     RoutineScheduler routines_;
     Invoker invoker_;
     std::unique_ptr<PrefStore> prefs_;

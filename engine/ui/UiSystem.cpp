@@ -29,18 +29,19 @@ void UiSystem::AddCanvas(Canvas& canvas) {
 
 void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
-void UiSystem::Collect() {
+void UiSystem::Collect(bool listElements) {
     elements_.clear();
     std::vector<Canvas*> order = canvases_;
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : order) {
         canvas->ApplyLayout();
-        Walk(canvas->gameObject(), RectTransform::RectOf(canvas->transform()), GroupState{}, canvas->scaleFactor(), true);
+        Walk(canvas->gameObject(), RectTransform::RectOf(canvas->transform()), GroupState{}, canvas->scaleFactor(), true,
+             listElements);
     }
 }
 
 void UiSystem::Walk(SceneObject& object, const RectTransform::Rect& parentRect, GroupState state, float scaleFactor,
-                    bool isRoot) {
+                    bool isRoot, bool listElements) {
     if (!object.activeInHierarchy()) return;
     RectTransform::Rect rect = parentRect;  // the canvas rect for the root
     if (!isRoot) {
@@ -51,17 +52,19 @@ void UiSystem::Walk(SceneObject& object, const RectTransform::Rect& parentRect, 
             rect = {};
         }
     }
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        state.alpha *= g->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    if (listElements) {
+        for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            state.alpha *= g->alpha;
+            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+        }
+        for (Graphic* g : object.GetComponents<Graphic>())
+            if (g->isActiveAndEnabled()) elements_.push_back(Element{g, rect, state.alpha, state.blocksRaycasts, scaleFactor});
     }
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) elements_.push_back(Element{g, rect, state.alpha, state.blocksRaycasts, scaleFactor});
     for (Transform* child : object.transform().children()) {
         SceneObject& c = child->gameObject();
         if (const Canvas* nested = c.GetComponent<Canvas>(); nested && nested->isActiveAndEnabled()) continue;  // drawn on its own
-        Walk(c, rect, state, scaleFactor, false);
+        Walk(c, rect, state, scaleFactor, false, listElements);
     }
 }
 
@@ -83,7 +86,10 @@ void UiSystem::BuildGeometry(FrameData& frame) {
 }
 
 void UiSystem::Render() {
-    if (laidOutFrame_ != Time::frameCount) Layout();
+    // Without a renderer nothing is drawn: lay out only. A press lists the elements itself.
+    if (laidOutFrame_ == Time::frameCount) return;
+    Collect(false);
+    laidOutFrame_ = Time::frameCount;
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 point) {

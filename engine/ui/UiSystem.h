@@ -70,9 +70,11 @@ private:
     };
     enum class PointerEvent { None, Down, Held, Up, Cancel };
 
-    /// Lays out and lists what the active canvases draw, bottom to top, into elements_.
-    void Collect();
-    void Walk(SceneObject& object, const RectTransform::Rect& parentRect, GroupState state, float scaleFactor, bool isRoot);
+    /// Lays out the active canvases and, with `listElements`, lists what they draw, bottom to
+    /// top, into elements_.
+    void Collect(bool listElements = true);
+    void Walk(SceneObject& object, const RectTransform::Rect& parentRect, GroupState state, float scaleFactor,
+              bool isRoot, bool listElements);
     PointerEvent ReadPointer(glm::vec2& position) const;
     void HandlePointer();
     static Button* ButtonFor(Graphic* hit);

@@ -8,7 +8,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestKit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 using engine::BoxCollider;
 using engine::CapsuleCollider;
@@ -130,6 +132,72 @@ TEST(Physics, TeleportedStaticColliderIsHitAtItsNewPlaceWithoutAStep) {
     ASSERT_TRUE(RayHits(Ray({10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}), hit));
     EXPECT_NEAR(hit.distance, 6.0f, 1e-4f) << "a scale change reaches the shape too";
 }
+
+struct MoveCase {
+    const char* name;
+    // Moves the box (a child of "Holder" at the origin) from z = 5 to x = 10, z = 5.
+    std::function<void(SceneObject& box, SceneObject& holder)> move;
+};
+
+class ColliderMovedAnyWay : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(ColliderMovedAnyWay, IsHitAtItsNewPlaceByTheNextQuery) {
+    World world;
+    SceneObject* holder = engine::CreateObject("Holder");
+    SceneObject* box = MakeBox("Box", {0.0f, 0.0f, 5.0f});
+    box->transform().SetParent(&holder->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(RayHits(kAlongZ, hit));
+    Step(world, 1);
+    GetParam().move(*box, *holder);
+    EXPECT_FALSE(RayHits(kAlongZ, hit));
+    ASSERT_TRUE(RayHits(Ray({10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}), hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    Step(world, 1);
+    EXPECT_FALSE(RayHits(kAlongZ, hit)) << "and stays there through a step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ColliderMovedAnyWay,
+    testing::Values(
+        MoveCase{"ItsOwnPosition", [](SceneObject& box, SceneObject&) { box.transform().SetPosition({10.0f, 0.0f, 5.0f}); }},
+        MoveCase{"ItsParent", [](SceneObject&, SceneObject& holder) { holder.transform().SetPosition({10.0f, 0.0f, 0.0f}); }},
+        MoveCase{"ItsGrandparent",
+                 [](SceneObject&, SceneObject& holder) {
+                     SceneObject* top = engine::CreateObject("Top");
+                     holder.transform().SetParent(&top->transform());
+                     top->transform().SetPosition({10.0f, 0.0f, 0.0f});
+                 }},
+        MoveCase{"ANewParentKeepingItsLocalPose",
+                 [](SceneObject& box, SceneObject&) {
+                     SceneObject* other = engine::CreateObject("Other");
+                     other->transform().SetPosition({10.0f, 0.0f, 0.0f});
+                     box.transform().SetParent(&other->transform(), false);
+                 }},
+        MoveCase{"ItsKinematicBody",
+                 [](SceneObject& box, SceneObject&) {
+                     box.AddComponent<engine::Rigidbody>()->isKinematic = true;
+                     box.transform().SetPosition({10.0f, 0.0f, 5.0f});
+                 }},
+        MoveCase{"ItsKinematicBodysParent",
+                 [](SceneObject& box, SceneObject& holder) {
+                     box.AddComponent<engine::Rigidbody>()->isKinematic = true;
+                     holder.transform().SetPosition({10.0f, 0.0f, 0.0f});
+                 }},
+        MoveCase{"WhileSwitchedOff",
+                 [](SceneObject& box, SceneObject&) {
+                     box.SetActive(false);
+                     box.transform().SetPosition({10.0f, 0.0f, 5.0f});
+                     box.SetActive(true);
+                 }},
+        MoveCase{"AfterAnotherColliderOnItWent",
+                 [](SceneObject& box, SceneObject&) {
+                     auto* second = box.AddComponent<BoxCollider>();
+                     engine::Destroy(second);
+                     engine::World::Current().Frame(engine::Time::fixedDeltaTime);
+                     box.transform().SetPosition({10.0f, 0.0f, 5.0f});
+                 }}),
+    [](const testing::TestParamInfo<MoveCase>& testCase) { return testCase.param.name; });
 
 TEST(Physics, BoundsAndQueriesFollowARadiusChangeAtOnce) {
     World world;

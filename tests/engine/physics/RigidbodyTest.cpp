@@ -1,3 +1,4 @@
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -125,6 +126,50 @@ TEST(Rigidbody, ExplosionThrowsBodiesInsideItsRadiusOnly) {
     EXPECT_NEAR(above->velocity().y, 100.0f * 0.5f * kStep, 1e-4f);
     EXPECT_EQ(far->velocity(), glm::vec3(0.0f));
     EXPECT_EQ(far->transform().position(), glm::vec3(0.0f, 0.0f, 8.0f));
+}
+
+// Boxes dropped in a pile of three layers on the floor: they settle and every one falls asleep,
+// and a push wakes the pile.
+class SettledHeap : public testing::Test {
+protected:
+    void SetUp() override {
+        MakeFloor();
+        for (int i = 0; i < 27; ++i) {
+            Rigidbody* b = MakeBody("Box", {0.6f * float(i % 3), 0.6f + 0.7f * float(i / 9), 0.6f * float((i / 3) % 3)},
+                                    glm::vec3(0.5f, 0.3f, 0.4f));
+            b->transform().SetEulerAngles({float(i * 37 % 90), float(i * 53 % 360), 0.0f});
+            heap.push_back(b);
+        }
+        Step(world, 750);
+    }
+    int Sleeping() const {
+        int n = 0;
+        for (const Rigidbody* b : heap) n += b->IsSleeping() ? 1 : 0;
+        return n;
+    }
+    World world;
+    std::vector<Rigidbody*> heap;
+};
+
+TEST_F(SettledHeap, FallsAsleep) { EXPECT_EQ(Sleeping(), 27); }
+
+TEST_F(SettledHeap, WakesWhenABlastReachesIt) {
+    ASSERT_EQ(Sleeping(), 27);
+    for (Rigidbody* b : heap) b->AddExplosionForce(400.0f, glm::vec3(0.6f, 0.0f, 0.6f), 4.0f);
+    Step(world, 1);
+    EXPECT_EQ(Sleeping(), 0);
+}
+
+TEST_F(SettledHeap, WakesWhenAKinematicBodyPushesIntoIt) {
+    ASSERT_EQ(Sleeping(), 27);
+    Rigidbody* pusher = MakeBody("Pusher", {-2.0f, 0.3f, 0.6f});
+    pusher->isKinematic = true;
+    Step(world, 1);
+    for (int i = 1; i <= 30; ++i) {
+        pusher->MovePosition({-2.0f + 0.05f * float(i), 0.3f, 0.6f});
+        Step(world, 1);
+    }
+    EXPECT_LT(Sleeping(), 27);
 }
 
 TEST(Rigidbody, MovePositionCarriesKinematicBodyAndWhatItPushes) {

@@ -107,6 +107,71 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Without(Journal(), {"FixedUpdate"}), (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, SwitchedOffAndOnAgainKeepsItsPlaceInEveryPass) {
+    std::vector<Recorder*> r;
+    for (const char* label : {"a", "b", "c"}) {
+        r.push_back(world.CreateObject(label)->AddComponent<Recorder>());
+        r.back()->label = label;
+    }
+    world.Frame(0.02f);
+    r[1]->SetEnabled(false);
+    world.Frame(0.02f);
+    r[1]->SetEnabled(true);
+    Journal().clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
+                                                   "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                   "c.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, BehaviourSwitchedOnDuringUpdateUpdatesThisFrameIfItComesLater) {
+    struct Switch : engine::Behaviour {
+        std::vector<engine::Behaviour*> targets;
+        void Update() override {
+            for (engine::Behaviour* t : targets) t->SetEnabled(true);
+            targets.clear();
+        }
+    };
+    auto* early = world.CreateObject("early")->AddComponent<Recorder>();
+    early->label = "early";
+    auto* flip = world.CreateObject("switch")->AddComponent<Switch>();
+    auto* late = world.CreateObject("late")->AddComponent<Recorder>();
+    late->label = "late";
+    world.Frame();
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    world.Frame();
+    flip->targets = {early, late};
+    Journal().clear();
+    world.Frame();
+    EXPECT_EQ(Without(Journal(), {"FixedUpdate"}),
+              (std::vector<std::string>{"early.OnEnable", "late.OnEnable", "late.Update", "early.LateUpdate",
+                                        "late.LateUpdate"}))
+        << "the frame walks behaviours in creation order: the earlier one's turn had passed";
+}
+
+TEST_F(Lifecycle, ComponentQueriesFindABehaviourByAnyOfItsClasses) {
+    struct Valued {
+        virtual ~Valued() = default;
+        virtual int Value() const = 0;
+    };
+    struct Both : engine::Behaviour, Valued {
+        int Value() const override { return 7; }
+    };
+    auto* o = world.CreateObject("o");
+    auto* quiet = o->AddComponent<test::Quiet>();
+    auto* both = o->AddComponent<Both>();
+    for (int ask = 0; ask < 2; ++ask) {  // learnt on the first ask, remembered on the second
+        ASSERT_EQ(o->GetComponent<Valued>(), static_cast<Valued*>(both));
+        EXPECT_EQ(o->GetComponent<Valued>()->Value(), 7);
+        EXPECT_EQ(o->GetComponent<Both>(), both);
+        EXPECT_EQ(o->GetComponent<engine::Behaviour>(), quiet);
+        EXPECT_EQ(o->GetComponents<engine::Behaviour>().size(), 2u);
+        EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(world.FindObjectOfType<Valued>(), static_cast<Valued*>(both));
+    }
+}
+
 TEST_F(Lifecycle, FindAndComponentQueries) {
     auto* root = world.CreateObject("root");
     auto* a = world.CreateObject("a", &root->transform());
