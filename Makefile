@@ -104,9 +104,11 @@ test-web: web
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON >/dev/null
 	@cmake --build $(TEST) -j$(JOBS) --target hideout
 	@# Mesa leaves its driver allocations to the exit: only the picture matters here. From the splash,
-	@# as the page starts, so that the maker's SDK has put a promoted app on the menu: 3 s, then 1 s.
+	@# as the page starts, so that the maker's SDK has put a promoted app on the menu: Accept at
+	@# 0.5 s, the splash's 3 s, then the menu's entrance.
 	@rm -rf build/web-menu-data
-	@ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ./$(TEST)/app/hideout --data-dir build/web-menu-data --scene 0 --frames 240 --screenshot build/native-menu.png >/dev/null
+	@ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ./$(TEST)/app/hideout --data-dir build/web-menu-data --scene 0 \
+	  --input tests/web/accept-consent.input --frames 300 --screenshot build/native-menu.png >/dev/null
 	@mkdir -p build/npm && (cmp -s tests/web/package-lock.json build/npm/package-lock.json || \
 	  (cp tests/web/package.json tests/web/package-lock.json build/npm/ && cd build/npm && npm ci --silent --no-audit --no-fund))
 	@NODE_PATH=$(CURDIR)/build/npm/node_modules HIDEOUT_WEB_SITE=$(CURDIR)/$(WEB) HIDEOUT_MENU_PNG=$(CURDIR)/build/native-menu.png \

@@ -123,7 +123,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                        ->type_name("FILE");
 
     bot->excludes(screenshot);
-    input->excludes(bot)->excludes(screenshot);
+    input->excludes(bot);
     record->excludes(screenshot);
     secondsOption->excludes(bot)->excludes(screenshot);
     replay->excludes(cli.get_option("--scene"))

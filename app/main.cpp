@@ -134,7 +134,11 @@ int main(int argc, char** argv) {
     if (!started) return 1;
 
     if (offscreen) {
-        world.RunFrames(flags->frames);
+        // An input script may lead the way to the picture (Accept on the consent prompt, say).
+        for (int i = 0; i < flags->frames && !world.quitRequested; ++i) {
+            if (script && !script->Done(world)) script->Step(world);
+            world.Frame();
+        }
         return Finish(world.Get<engine::RenderSystem>()->Screenshot(flags->screenshot) ? 0 : 1);
     }
     int result = 0;

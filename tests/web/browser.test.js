@@ -15,7 +15,9 @@ const site = process.env.HIDEOUT_WEB_SITE;
 const nativeMenu = process.env.HIDEOUT_MENU_PNG;
 const kMenuScene = "1";
 const kWidth = 540, kHeight = 960;
-const kPlay = { x: 0.5, y: 0.31 };
+const kAccept = { x: 0.5, y: 0.333 };
+const kTurningCharacter = { x0: 0.38, y0: 0.46, x1: 0.62, y1: 0.68 };
+const kPlay = { x: 0.5, y: 0.229 };
 const kSettingsButton = { x: 965 / 1080, y: 1 - 135 / 1920 };
 const kSoundToggle = { x: 370 / 1080, y: 980 / 1920 };
 // Inside the toggle's yellow disc, near its edge: drawn only once the panel is fully open.
@@ -67,9 +69,10 @@ function tapAt(page, point) {
   return page.mouse.click(point.x * kWidth, (1 - point.y) * kHeight);
 }
 
-// Peak signal-to-noise ratio of two pictures of the same size, decoded by the browser itself.
-async function psnr(page, pngA, pngB) {
-  return page.evaluate(async ([a, b]) => {
+// Peak signal-to-noise ratio of two pictures of the same size, decoded by the browser itself,
+// leaving out the rectangle `skip` (fractions of the picture, from its top left).
+async function psnr(page, pngA, pngB, skip) {
+  return page.evaluate(async ([a, b, skip]) => {
     async function pixels(base64) {
       const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + base64)).blob());
       const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -80,10 +83,13 @@ async function psnr(page, pngA, pngB) {
     const [x, y] = [await pixels(a), await pixels(b)];
     if (x.width !== y.width || x.height !== y.height) return `sizes differ: ${x.width}x${x.height}, ${y.width}x${y.height}`;
     let sum = 0, count = 0;
-    for (let i = 0; i < x.data.length; i += 4)
+    for (let i = 0; i < x.data.length; i += 4) {
+      const px = (i / 4) % x.width / x.width, py = Math.floor(i / 4 / x.width) / x.height;
+      if (px >= skip.x0 && px < skip.x1 && py >= skip.y0 && py < skip.y1) continue;
       for (let c = 0; c < 3; ++c, ++count) sum += (x.data[i + c] - y.data[i + c]) ** 2;
+    }
     return sum === 0 ? Infinity : 10 * Math.log10(255 * 255 / (sum / count));
-  }, [pngA.toString("base64"), pngB.toString("base64")]);
+  }, [pngA.toString("base64"), pngB.toString("base64"), skip]);
 }
 
 test("the browser build plays, stores and draws as the desktop one does", async (t) => {
@@ -117,8 +123,10 @@ test("the browser build plays, stores and draws as the desktop one does", async 
   });
   const url = `http://127.0.0.1:${server.address().port}/?dev`;
 
-  await t.test("the splash hands over to the menu", async () => {
+  await t.test("the splash waits for consent, then hands over to the menu", async () => {
     await page.goto(url);
+    await status(page, "scene", "0");
+    await tapAt(page, kAccept);
     await status(page, "scene", kMenuScene);
     const shown = await page.evaluate(() => window.scenesShown);
     assert.deepStrictEqual(shown.map((s) => s.scene), ["0", kMenuScene]);
@@ -133,7 +141,8 @@ test("the browser build plays, stores and draws as the desktop one does", async 
     }));
     const shot = await page.locator("#canvas").screenshot();
     fs.writeFileSync(path.join(site, "..", "web-menu.png"), shot);
-    const ratio = await psnr(page, shot, fs.readFileSync(nativeMenu));
+    // The chosen character turns on its pedestal, to a different angle in each picture.
+    const ratio = await psnr(page, shot, fs.readFileSync(nativeMenu), kTurningCharacter);
     assert.ok(typeof ratio === "number" && ratio >= 30, `PSNR against the desktop menu: ${ratio} dB`);
     t.diagnostic(`menu PSNR ${ratio.toFixed(1)} dB`);
   });

@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from geom import rnd, transform_point  # noqa: E402
+import output  # noqa: E402
 import assets  # noqa: E402
 from assets import FURNITURE, MESHES, CANDIDATES, MATERIALS, candidate_template  # noqa: E402
 import layout  # noqa: E402
@@ -26,23 +27,8 @@ import sort  # noqa: E402
 ROOMS = {"LivingRoom", "Bedroom"} | bomb.ROOMS | tutorial.ROOMS
 
 
-def dumps(obj, indent=0, width=150):
-    flat = json.dumps(obj, separators=(", ", ": "))
-    if len(flat) + indent <= width or not isinstance(obj, (dict, list)):
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(obj, dict):
-        items = [f'{pad}{json.dumps(k)}: {dumps(v, indent + 2, width)}' for k, v in obj.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(v, indent + 2, width) for v in obj]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
 def write(path, obj):
-    path = os.path.join(CONTENT, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dumps(obj) + "\n")
+    output.write(CONTENT, path, obj)
 
 
 def hud_root():

@@ -7,29 +7,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from geom import rnd, transform_point  # noqa: E402
+import output  # noqa: E402
 
 REPOSITORY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(REPOSITORY, "content"))
 OWN_FOLDERS = ("resources/characters", "materials/characters")
 
 
-def dumps(obj, indent=0, width=150):
-    flat = json.dumps(obj, separators=(", ", ": "))
-    if len(flat) + indent <= width or not isinstance(obj, (dict, list)):
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(obj, dict):
-        items = [f'{pad}{json.dumps(k)}: {dumps(v, indent + 2, width)}' for k, v in obj.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(v, indent + 2, width) for v in obj]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
 def write(path, obj):
-    path = os.path.join(CONTENT, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dumps(obj) + "\n")
+    output.write(CONTENT, path, obj)
 
 
 # ---- characters -------------------------------------------------------------------------------

@@ -198,14 +198,21 @@ struct WaitFromFrame : engine::Behaviour {
     float seconds = -1.0f;  // below 0: the next frame
     uint64_t began = 0, resumed = 0;
 
-    Routine Wait() {
+    // One awaiting routine per kind of wait: clang 14 for the browser crashes on two awaits in
+    // the branches of one if.
+    Routine WaitNextFrame() {
         began = engine::Time::frameCount;
-        if (seconds < 0.0f) co_await engine::NextFrame{};
-        else co_await engine::WaitSeconds{seconds};
+        co_await engine::NextFrame{};
+        resumed = engine::Time::frameCount;
+    }
+    Routine WaitTimed() {
+        began = engine::Time::frameCount;
+        co_await engine::WaitSeconds{seconds};
         resumed = engine::Time::frameCount;
     }
     void StartOnce(From here) {
-        if (here == from && began == 0 && engine::Time::frameCount >= 3) StartRoutine(Wait());
+        if (here == from && began == 0 && engine::Time::frameCount >= 3)
+            StartRoutine(seconds < 0.0f ? WaitNextFrame() : WaitTimed());
     }
     void FixedUpdate() override { StartOnce(From::FixedUpdate); }
     void Update() override { StartOnce(From::Update); }
