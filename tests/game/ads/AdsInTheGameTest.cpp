@@ -19,18 +19,16 @@
 #include "game/core/GameHandler.h"
 #include "game/frontend/CanvasManager.h"
 #include "game/levels/hidden/Timer.h"
+#include "support/UiElements.h"
 
 namespace {
+
+using test::Child;
 
 using engine::PlayerPrefs;
 using game::CanvasManager;
 using game::GameHandler;
 using game::GameState;
-
-engine::SceneObject* Child(engine::SceneObject* parent, const std::string& path) {
-    engine::Transform* t = parent->transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
 
 void Tap(engine::World& world, engine::SceneObject* element) {
     ASSERT_NE(element, nullptr);

@@ -23,6 +23,7 @@
 #include "game/frontend/GameSettings.h"
 #include "game/frontend/IconRowLayout.h"
 #include "game/frontend/LoadingScreen.h"
+#include "support/UiElements.h"
 
 using frontend_test::calls;
 using game::CanvasManager;
@@ -31,6 +32,8 @@ using game::GameState;
 using game::LevelType;
 
 namespace {
+
+using test::Child;
 
 size_t ErrorLines() {
     size_t n = 0;
@@ -57,11 +60,6 @@ CanvasManager* LoadHud(engine::World& world, LevelType kind) {
     world.Frame();
     calls.clear();
     return CanvasManager::instance;
-}
-
-engine::SceneObject* Child(engine::SceneObject* parent, const std::string& path) {
-    engine::Transform* t = parent->transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
 }
 
 // A player's tap on the middle of an element, through the UI's own press handling.

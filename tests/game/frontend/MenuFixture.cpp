@@ -36,11 +36,6 @@ engine::Button* Menu::ButtonAt(const std::string& path) const {
     return o ? o->GetComponent<engine::Button>() : nullptr;
 }
 
-glm::vec2 CentreOf(const engine::SceneObject& object) {
-    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return glm::vec2(corners[0] + corners[2]) * 0.5f;
-}
-
 void Menu::Tap(const std::string& path) {
     engine::SceneObject* o = Object(path);
     ASSERT_NE(o, nullptr) << path;

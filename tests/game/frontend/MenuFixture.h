@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/World.h"
+#include "support/UiElements.h"
 
 namespace engine {
 class Button;
@@ -29,6 +30,6 @@ struct Menu {
 };
 
 engine::WorldOptions Screen(int width, int height);
-glm::vec2 CentreOf(const engine::SceneObject& object);
+using test::CentreOf;  // the middle of a UI element, where a finger presses it
 
 }  // namespace menu_test

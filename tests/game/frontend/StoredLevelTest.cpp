@@ -13,6 +13,7 @@
 #include "game/core/GameHandler.h"
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Timer.h"
+#include "support/UiElements.h"
 
 using engine::PlayerPrefs;
 using game::GameHandler;
@@ -20,10 +21,7 @@ using game::GameState;
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject* parent, const std::string& path) {
-    engine::Transform* t = parent ? parent->transform().Find(path) : nullptr;
-    return t ? &t->gameObject() : nullptr;
-}
+using test::Child;
 
 /// From the shipped menu, a press on Play, then play under way in whatever level it loaded.
 void PlayFromTheMenu(engine::World& world) {

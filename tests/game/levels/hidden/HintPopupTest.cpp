@@ -15,6 +15,7 @@
 #include "game/levels/hidden/Hints.h"
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Timer.h"
+#include "support/UiElements.h"
 
 using game::CanvasManager;
 using game::GameHandler;
@@ -22,15 +23,8 @@ using game::GameState;
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject* parent, const std::string& path) {
-    engine::Transform* t = parent ? parent->transform().Find(path) : nullptr;
-    return t ? &t->gameObject() : nullptr;
-}
-
-glm::vec2 CentreOf(const engine::SceneObject& element) {
-    const auto corners = element.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return glm::vec2(corners[0] + corners[2]) * 0.5f;
-}
+using test::Child;
+using test::CentreOf;
 
 struct Room {
     engine::World world;

@@ -27,6 +27,7 @@
 #include "game/levels/hidden/Objects_Hidden.h"
 #include "game/levels/hidden/Timer.h"
 #include "game/levels/hidden/TouchHandler.h"
+#include "support/UiElements.h"
 
 using game::CanvasManager;
 using game::GameHandler;
@@ -34,17 +35,10 @@ using game::GameState;
 
 namespace {
 
+using test::Child;
+using test::CentreOf;
+
 constexpr const char* kPenaltyLine = "wait for 5 seconds to cool down";
-
-engine::SceneObject* Child(engine::SceneObject* parent, const std::string& path) {
-    engine::Transform* t = parent ? parent->transform().Find(path) : nullptr;
-    return t ? &t->gameObject() : nullptr;
-}
-
-glm::vec2 CentreOf(const engine::SceneObject& element) {
-    const auto corners = element.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return glm::vec2(corners[0] + corners[2]) * 0.5f;
-}
 
 /// The first level of the shipped game, in play, with the camera held still so that what lies
 /// under a point of the screen stays there.
