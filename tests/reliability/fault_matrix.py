@@ -189,10 +189,10 @@ class Setup:
         if result["status"] != 0:
             raise SystemExit("the unbroken game does not play: " + result["out"][-2000:])
 
-    def run(self, content, data, levels=2, user=None, window=False, limit_file_size=None):
+    def run(self, content, data, levels=2, user=None, window=False, limit_file_size=None, binary=None):
         # A font is read only to draw: one picture of the menu draws its text.
         play = ["--scene", "1", "--screenshot", str(data) + ".png"] if window else ["--headless", "--autoplay", str(levels)]
-        args = [str(self.binary), "--data-dir", str(data)] + play
+        args = [str(binary or self.binary), "--data-dir", str(data)] + play
         environment = dict(os.environ, HIDEOUT_CONTENT_DIR=str(content), SDL_VIDEODRIVER="offscreen")
         if window:  # Mesa unloads its driver before LeakSanitizer could name what it left
             environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
@@ -300,7 +300,14 @@ def folder_read_only(setup, work):
         p.chmod(0o555 if p.is_dir() else 0o444)
     os.chmod(work, 0o755)
     user = NOBODY if os.geteuid() == 0 else None  # root writes anywhere: play the player as nobody
-    result = setup.run(setup.content, data, user=user)
+    binary, content = setup.binary, setup.content
+    if user is not None:
+        # The build may sit in a folder only its owner may enter (a clone under `mktemp -d`):
+        # nobody plays copies of the player and the content kept here.
+        binary, content = work / "hideout", work / "content"
+        shutil.copy2(setup.binary, binary)
+        shutil.copytree(setup.content, content, symlinks=True)
+    result = setup.run(content, data, user=user, binary=binary)
     return verdict(result, ["prefs.sqlite", "read-only"], must_play=True, unsaved=True)
 
 
