@@ -29,22 +29,33 @@ glm::vec2 ScreenPoint(const glm::vec3& world) {
     return cam ? glm::vec2(cam->WorldToScreenPoint(world)) : glm::vec2(-1.0f);
 }
 
-/// Where a touch would pick `object` now: its middle on screen, if the pick ray meets it first.
+/// Where a touch would pick `object` now: its middle on screen if the pick ray meets it there,
+/// else a point halfway to one of its box's corners (a finger takes whatever part shows).
 bool PickPoint(DragRigidbody& object, int layerMask, glm::vec2& point) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam || object.colliders.empty() || !object.colliders[0] || !object.colliders[0]->enabled()) return false;
-    const glm::vec3 p = cam->WorldToScreenPoint(object.colliders[0]->bounds().center);
+    const engine::Bounds box = object.colliders[0]->bounds();
     const glm::vec2 screen{float(engine::Screen::width), float(engine::Screen::height)};
-    if (p.z <= 0.0f || p.x < 0.02f * screen.x || p.x > 0.98f * screen.x || p.y < 0.02f * screen.y ||
-        p.y > 0.9f * screen.y)
-        return false;
     auto* ui = engine::World::Current().Get<engine::UiSystem>();
-    if (ui && ui->IsPointerOverUi(glm::vec2(p))) return false;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(p), 1000.0f, layerMask, hit)) return false;
-    if (&hit.collider->gameObject() != &object.gameObject()) return false;
-    point = glm::vec2(p);
-    return true;
+    auto reaches = [&](const glm::vec3& world) {
+        const glm::vec3 p = cam->WorldToScreenPoint(world);
+        if (p.z <= 0.0f || p.x < 0.02f * screen.x || p.x > 0.98f * screen.x || p.y < 0.02f * screen.y ||
+            p.y > 0.9f * screen.y)
+            return false;
+        if (ui && ui->IsPointerOverUi(glm::vec2(p))) return false;
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(cam->ScreenPointToRay(p), 1000.0f, layerMask, hit) ||
+            &hit.collider->gameObject() != &object.gameObject())
+            return false;
+        point = glm::vec2(p);
+        return true;
+    };
+    if (reaches(box.center)) return true;
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f})
+                if (reaches(box.center + glm::vec3(x, y, z) * box.extents)) return true;
+    return false;
 }
 
 /// The draggable object the pick ray meets first where `object` shows on screen, if another.
