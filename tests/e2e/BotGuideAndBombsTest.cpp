@@ -45,11 +45,11 @@ TEST(Bot, InItsFailModeLetsABombLevelsClockRunOutThenWinsIt) {
     engine::WorldOptions options;
     options.settings["botLosesBombLevels"] = "true";
     engine::World world(options);
-    engine::PlayerPrefs::SetInt("LevelSelected", 4);  // the cellar
+    engine::PlayerPrefs::SetInt("LevelSelected", 3);  // the cellar
     const std::string out = PlayOneLevel(world);
-    ExpectInOrder(out, {"level 4 (BombLevel) Revive", "time is up: turning down the revive",
-                        "level 4 (BombLevel) LevelFailed", "level 4 lost: every bomb went off; playing it again",
-                        "level 4 (BombLevel) GameStart", "level 4 BombLevel complete: "});
+    ExpectInOrder(out, {"level 3 (BombLevel) Revive", "time is up: turning down the revive",
+                        "level 3 (BombLevel) LevelFailed", "level 3 lost: every bomb went off; playing it again",
+                        "level 3 (BombLevel) GameStart", "level 3 BombLevel complete: "});
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), 1) << "the loss stored nothing";
 }
 

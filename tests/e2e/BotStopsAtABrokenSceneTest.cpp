@@ -23,7 +23,7 @@ struct ContentWithBrokenLevel2 {
 
     ContentWithBrokenLevel2() {
         fs::copy(fs::path(HIDEOUT_TEST_DATA) / ".." / ".." / "content", dir, fs::copy_options::recursive);
-        std::ofstream(dir + "/scenes/level1.json")
+        std::ofstream(dir + "/scenes/living_room.json")
             << R"({"objects": [{"name": "Level2", "components": [{"type": "AudioSource", "clip": "missing_music"}]}]})";
     }
 };
@@ -50,7 +50,7 @@ TEST(Bot, StopsAtASceneThatCannotBeLoadedHavingCountedTheOneStoredWin) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), 1);
     EXPECT_EQ(Occurrences(out, " complete: "), 1u) << out;
     EXPECT_NE(out.find("bot: a scene could not be loaded: "), std::string::npos) << out;
-    EXPECT_NE(out.find("level1.json: object 'Level2' component 'AudioSource' field 'clip'"), std::string::npos) << out;
+    EXPECT_NE(out.find("living_room.json: object 'Level2' component 'AudioSource' field 'clip'"), std::string::npos) << out;
     EXPECT_EQ(out.find("summary"), std::string::npos) << "no summary of a run that failed";
 }
 

@@ -131,17 +131,17 @@ JSON_ONLY = {"deeply nested": deeply_nested}
 # A resource found by name that is missing (or a folder) is named by what asked for it ("absent");
 # "plays" lists the faults the game takes in its stride; "window": read only when drawing.
 FILES = [
-    {"kind": "scene", "path": "scenes/level1.json", "json": True,
+    {"kind": "scene", "path": "scenes/living_room.json", "json": True,
      "wrong type": (json_edit(lambda t: component(t, "Level_Handler").update(levelTime="ninety")),
-                    ["level1.json", "Level", "levelTime"]),
+                    ["living_room.json", "Level", "levelTime"]),
      "out of range": (json_edit(lambda t: component(t, "Level_Handler").update(levelTime=1e39)),
-                      ["level1.json", "Level", "levelTime"])},
+                      ["living_room.json", "Level", "levelTime"])},
     {"kind": "scene list", "path": "scenes.json", "json": True,
      "wrong type": (json_edit(lambda t: t.update(scenes=[5] + t["scenes"][1:])), ["scenes.json"])},
     {"kind": "settings", "path": "settings.json", "json": True, "plays": {"missing"},  # every setting has a default
      "wrong type": (json_edit(lambda t: t.update(gameName=None)), ["settings.json", "gameName"])},
     {"kind": "template", "path": "resources/findables/Apple.template.json", "json": True,
-     "absent": ["level1.json", "template", '"Apple"'],
+     "absent": ["living_room.json", "template", '"Apple"'],
      "wrong type": (json_edit(lambda t: component(t, "BoxCollider").update(size="big")), ["Apple", "size"]),
      "out of range": (json_edit(lambda t: component(t, "BoxCollider").update(size=[1e39, 1, 1])), ["Apple", "size"])},
     {"kind": "material", "path": "materials/AppleRed.material.json", "json": True,

@@ -269,26 +269,28 @@ def warehouse():
     return r, views, loose
 
 
-def scenes(level_scene):
-    """The two bomb level scenes, made with the hidden-object level's scene maker."""
-    out = {}
-    for name, (room, views, loose), title, bg, light in (
-            ("bomb1", cellar(), "Cellar", [.30, .28, .34, 1], [1, .9, .78, 1]),
-            ("bomb2", warehouse(), "Warehouse", [.55, .62, .70, 1], [.95, .97, 1, 1])):
-        nodes, walls = colliders()
-        room.nodes["base"] += nodes + loose
-        scene = level_scene(room, title, ["bomb", "bomb", "bomb"], bg, light)
-        for obj in scene["objects"]:
-            for c in obj.get("components", []):
-                if c["type"] == "Level_Handler":
-                    c["rb_Cols"] = walls
-                    c["levelTime"] = 75
-                if c["type"] == "GameHandler":
-                    c["levelType"] = 1
-            if obj.get("template") == "HUD" and "override" in obj:
-                obj["override"]["GameHandler"]["levelType"] = 1
-        effects = [{"template": t, "@id": i, "active": False}
-                   for t, i in (("Blast", "blastTemplate"), ("Fire", "fireTemplate"), ("Defused", "defuseTemplate"))]
-        scene["objects"][-1:-1] = [{"name": "Viewpoints", "children": views}, {"name": "Effects", "children": effects}]
-        out[name] = scene
-    return out
+ROOMS_BY_THEME = {  # theme -> (builder, title, clear colour, daylight)
+    "cellar": (cellar, "Cellar", [.30, .28, .34, 1], [1, .9, .78, 1]),
+    "warehouse": (warehouse, "Warehouse", [.55, .62, .70, 1], [.95, .97, 1, 1]),
+}
+
+
+def scene(level, level_scene):
+    """A bomb level scene for the curve entry `level`, made with the hidden-object level's scene maker."""
+    build, title, bg, light = ROOMS_BY_THEME[level["room"]]
+    room, views, loose = build()
+    nodes, walls = colliders()
+    room.nodes["base"] += nodes + loose
+    scene = level_scene(room, title, ["bomb", "bomb", "bomb"], bg, light, level["find"], level["time"])
+    for obj in scene["objects"]:
+        for c in obj.get("components", []):
+            if c["type"] == "Level_Handler":
+                c["rb_Cols"] = walls
+            if c["type"] == "GameHandler":
+                c["levelType"] = 1
+        if obj.get("template") == "HUD" and "override" in obj:
+            obj["override"]["GameHandler"]["levelType"] = 1
+    effects = [{"template": t, "@id": i, "active": False}
+               for t, i in (("Blast", "blastTemplate"), ("Fire", "fireTemplate"), ("Defused", "defuseTemplate"))]
+    scene["objects"][-1:-1] = [{"name": "Viewpoints", "children": views}, {"name": "Effects", "children": effects}]
+    return scene

@@ -15,16 +15,15 @@ import layout  # noqa: E402
 REPOSITORY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(REPOSITORY, "content"))
 
-FURNITURE["LivingRoom"] = layout.shell("LivingRoom", "FloorOak", "FloorSeam", "WallPeach", "WallPeachLower")
-FURNITURE["Bedroom"] = layout.shell("Bedroom", "FloorBirch", "FloorBirchSeam", "WallMint", "WallMintLower", False)
-import levels  # noqa: E402
+import rooms  # noqa: E402
 import bomb  # noqa: E402
 import tutorial  # noqa: E402
-import dressing  # noqa: E402
 import match  # noqa: E402
 import sort  # noqa: E402
 
-ROOMS = {"LivingRoom", "Bedroom"} | bomb.ROOMS | tutorial.ROOMS
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "curve.json")) as f:
+    CURVE = json.load(f)["levels"]
+SHELLS = set(bomb.ROOMS | tutorial.ROOMS)
 
 
 def write(path, obj):
@@ -47,7 +46,7 @@ def find_ids(node, out):
     return out
 
 
-def level_scene(room, title, kinds, background, light_colour):
+def level_scene(room, title, kinds, background, light_colour, find=5, time=90):
     hud = hud_root()
     hud_ids = find_ids(hud, {})
     hud_has_game_handler = any(c["type"] == "GameHandler" for c in hud.get("components", []))
@@ -86,7 +85,7 @@ def level_scene(room, title, kinds, background, light_colour):
 
     handler = {"type": "Level_Handler", "multipleObjectsParent": objects_ids, "multipleEnvParent": env_ids,
                "multipleObjectsIcons": list(kinds), "findableObjects": objects_ids[0],
-               "icon_": [kinds[0]] * 5, "objectsToBeFound": 5, "levelTime": 90, "trans_Color": [1, 1, 1, 0.5]}
+               "icon_": [kinds[0]] * find, "objectsToBeFound": find, "levelTime": time, "trans_Color": [1, 1, 1, 0.5]}
     if timer_has_component:
         handler["timer"] = "hud/TimerObj"
     objects = [camera, light, room_node, {"name": "Level", "components": [handler]}]
@@ -132,56 +131,61 @@ def clean():
                     os.remove(os.path.join(path, name))
 
 
-def match_and_sort_levels():
-    """Writes the match and sort scenes, the station's door clips and their materials; returns the
-    names of those materials."""
-    scenes = {**match.scenes(), **sort.scenes()}
-    for path, scene in scenes.items():
-        write(path, scene)
-    for name, clip in match.door_clips().items():
-        write(f"animations/{name}.anim.json", clip)
-    used = used_materials(list(scenes.values()))
-    for name in sorted(used):
-        write(f"materials/{name}.material.json", match.material(name))
-    return used
+def hidden_level(level, problems):
+    theme = rooms.load(level["room"])
+    SHELLS.add(theme.SHELL)
+    room = theme.build(level)
+    for k in range(3):
+        problems += [f"{level['scene']} set {k + 1}: {p}" for p in room.overlaps(k, f"env{k}")]
+    scene = level_scene(room, theme.TITLE, theme.KINDS, theme.BACKGROUND, theme.LIGHT, level["find"], level["time"])
+    if hasattr(theme, "finish"):
+        theme.finish(scene)
+    return scene
+
+
+def built(level):
+    """While the rooms are being made: whether the curve entry's generator exists yet."""
+    import importlib.util
+    kind, theme = level["kind"], level["room"]
+    if kind == "hidden":
+        return importlib.util.find_spec(f"rooms.{theme}") is not None
+    return theme in {"bomb": bomb.ROOMS_BY_THEME, "match": match.SETS, "sort": sort.SETS}[kind]
 
 
 def main():
     clean()
-    rooms = {"level1": (levels.living_room(), "Living room", ["cup", "book", "apple"], [0.62, 0.72, 0.86, 1],
-                        [1, 0.97, 0.9, 1]),
-             "level2": (levels.bedroom(), "Bedroom", ["teddy", "candle", "bottle"], [0.86, 0.74, 0.80, 1],
-                        [1, 0.96, 0.92, 1])}
-    dressing.living_room(rooms["level1"][0])
-    dressing.bedroom(rooms["level2"][0])
     problems = []
-    scenes = []
-    for level, (room, title, kinds, bg, lc) in rooms.items():
-        for k in range(3):
-            problems += [f"{level} set {k + 1}: {p}" for p in room.overlaps(k, f"env{k}")]
-        scenes.append(level_scene(room, title, kinds, bg, lc))
-        if level == "level2":
-            dressing.breathing_light(scenes[-1])
-        write(f"scenes/{level}.json", scenes[-1])
-    for level, scene in {**tutorial.scenes(level_scene), **bomb.scenes(level_scene)}.items():
-        scenes.append(scene)
-        write(f"scenes/{level}.json", scene)
+    makers = {"hidden": lambda level: hidden_level(level, problems),
+              "bomb": lambda level: bomb.scene(level, level_scene),
+              "match": match.scene, "sort": sort.scene}
+    scenes = {"tutorial": tutorial.scene(level_scene)}
+    for level in CURVE:
+        if not built(level):
+            print("PENDING", level["scene"])
+            continue
+        scenes[level["scene"]] = makers[level["kind"]](level)
+    for name, scene in scenes.items():
+        write(f"scenes/{name}.json", scene)
+    write("scenes.json", {"scenes": ["scenes/splash.json", "scenes/menu.json"] + [f"scenes/{n}.json" for n in scenes]})
     for path, resource in {**tutorial.resources(), **bomb.effect_templates()}.items():
         write(path, resource)
+    for name, clip in match.door_clips().items():
+        write(f"animations/{name}.anim.json", clip)
     for name, t in FURNITURE.items():
-        folder = "rooms" if name in ROOMS else "furniture"
+        folder = "rooms" if name in SHELLS else "furniture"
         write(f"resources/{folder}/{name}.template.json", t.json())
     for kind in CANDIDATES:
         t = candidate_template(kind)
         write(f"resources/findables/{t['name']}.template.json", t)
     for name, parts in MESHES.items():
         write(f"meshes/{name}.mesh.json", {"parts": parts})
-    used = used_materials([t.json() for t in FURNITURE.values()] + [candidate_template(k) for k in CANDIDATES] + scenes)
+    used = used_materials([t.json() for t in FURNITURE.values()] + [candidate_template(k) for k in CANDIDATES] +
+                          list(scenes.values()))
     for name in sorted(used):
-        write(f"materials/{name}.material.json", {"color": MATERIALS[name] + [1]})
-    used |= match_and_sort_levels()
+        write(f"materials/{name}.material.json", match.material(name))
     unused = set(MATERIALS) - used
-    print(f"{len(FURNITURE)} templates, {len(MESHES)} meshes, {len(used)} materials (unused: {sorted(unused)})")
+    print(f"{len(scenes)} level scenes, {len(FURNITURE)} templates, {len(MESHES)} meshes, {len(used)} materials "
+          f"(unused: {sorted(unused)})")
     for p in problems:
         print("OVERLAP", p)
 

@@ -254,17 +254,18 @@ def match_scene(title, kinds, floor, wall, background, allowed, to_collect, leve
     ]}
 
 
-TOY_ROOM = ["Teddy", "Ball", "Block", "Duck", "Car", "Rocket", "Drum", "Top", "Crayon", "Book"]
-KITCHEN = ["Cup", "Apple", "Bottle", "Banana", "Orange", "Egg", "Mug", "Jar", "Donut", "Cheese"]
+SETS = {  # theme -> (title, kinds, floor, wall, clear colour)
+    "toy_room": ("Toy room", ["Teddy", "Ball", "Block", "Duck", "Car", "Rocket", "Drum", "Top", "Crayon", "Book"],
+                 "ToyRoomFloor", "ToyRoomWall", [0.70, 0.82, 0.92, 1]),
+    "kitchen": ("Kitchen", ["Cup", "Apple", "Bottle", "Banana", "Orange", "Egg", "Mug", "Jar", "Donut", "Cheese"],
+                "KitchenFloor", "KitchenWall", [0.84, 0.90, 0.84, 1]),
+}
 
 
-def scenes():
-    return {
-        "scenes/match1.json": match_scene("Toy room", TOY_ROOM, "ToyRoomFloor", "ToyRoomWall",
-                                          [0.70, 0.82, 0.92, 1], 6, 6, 120),
-        "scenes/match2.json": match_scene("Kitchen", KITCHEN, "KitchenFloor", "KitchenWall",
-                                          [0.84, 0.90, 0.84, 1], 8, 8, 150),
-    }
+def scene(level):
+    """A match level scene for the curve entry `level`: `find` pairs to match against the clock."""
+    title, kinds, floor, wall, background = SETS[level["room"]]
+    return match_scene(title, kinds, floor, wall, background, level["find"], level["find"], level["time"])
 
 
 def material(name):

@@ -51,8 +51,8 @@ def labels():
             "children": children}
 
 
-def sort_scene(title, kinds, floor, wall, background):
-    handler = {"type": "SortObjectsHandler", "objectsToSpawnMinMaxRange": [3, 5], "camera": "pointer",
+def sort_scene(title, kinds, floor, wall, background, kinds_in_play):
+    handler = {"type": "SortObjectsHandler", "objectsToSpawnMinMaxRange": [kinds_in_play, kinds_in_play + 1], "camera": "pointer",
                "spawnObjectCloneMinRange": 1, "spawnObjectCloneMaxRange": 10, "objectsParent": "candidates",
                "minRandomRange": [-1.4, 0.6, 0.4], "maxRandomRange": [1.4, 2.4, 3.2],
                "objectContainers": [f"container{i}" for i in range(4)]}
@@ -73,10 +73,15 @@ def sort_scene(title, kinds, floor, wall, background):
     ]}
 
 
-def scenes():
-    return {
-        "scenes/sort1.json": sort_scene("Toy box", ["Ball", "Block", "Duck", "Car", "Rocket", "Drum"],
-                                        "ToyRoomFloor", "ToyRoomWall", [0.70, 0.82, 0.92, 1]),
-        "scenes/sort2.json": sort_scene("Pantry", ["Apple", "Orange", "Egg", "Donut", "Banana", "Cheese"],
-                                        "KitchenFloor", "KitchenWall", [0.84, 0.90, 0.84, 1]),
-    }
+SETS = {  # theme -> (title, kinds, floor, wall, clear colour)
+    "toy_box": ("Toy box", ["Ball", "Block", "Duck", "Car", "Rocket", "Drum"], "ToyRoomFloor", "ToyRoomWall",
+                [0.70, 0.82, 0.92, 1]),
+    "pantry": ("Pantry", ["Apple", "Orange", "Egg", "Donut", "Banana", "Cheese"], "KitchenFloor", "KitchenWall",
+               [0.84, 0.90, 0.84, 1]),
+}
+
+
+def scene(level):
+    """A sort level scene for the curve entry `level`: `find` kinds in the heap."""
+    title, kinds, floor, wall, background = SETS[level["room"]]
+    return sort_scene(title, kinds, floor, wall, background, level["find"])

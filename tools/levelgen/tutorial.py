@@ -114,7 +114,7 @@ def room():
     return r
 
 
-def scenes(level_scene):
+def scene(level_scene):
     scene = level_scene(room(), "Playroom", ["apple"], [.70, .84, .95, 1], [1, .98, .92, 1])
     apples = [f"apple{i + 1}" for i in range(len(APPLES))]
     for obj in scene["objects"]:
@@ -135,7 +135,7 @@ def scenes(level_scene):
             if child.get("@id") in ("objects1", "dressing1"):
                 child["active"] = True
     scene["objects"].insert(-1, guide_canvas())
-    return {"tutorial": scene}
+    return scene
 
 
 def resources():

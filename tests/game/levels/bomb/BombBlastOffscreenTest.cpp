@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/core/GameHandler.h"
+#include "support/SceneIndex.h"
 
 using game::GameHandler;
 using game::GameState;
@@ -35,7 +36,7 @@ TEST(BombBlastOffscreen, TheFlashFillsThePictureWhileTheBombGoesOff) {
     options.headless = false;
     engine::World world(options);
     ASSERT_EQ(world.Get<engine::RenderSystem>()->OpenWindow(kWidth, kHeight, "bomb test", false), "");
-    ASSERT_TRUE(world.Scenes().LoadNow(5));
+    ASSERT_TRUE(world.Scenes().LoadNow(test::SceneIndex(world, "scenes/bomb1.json")));
     ASSERT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 10.0f));
 
     GameHandler::gameState = GameState::LevelFailed;

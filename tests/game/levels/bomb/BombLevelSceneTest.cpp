@@ -15,29 +15,30 @@
 #include "game/levels/bomb/Bomb.h"
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Objects_Hidden.h"
+#include "support/SceneIndex.h"
 
 using game::GameHandler;
 using game::GameState;
 
 namespace {
 
-constexpr int kBombScenes[] = {5, 6};
+const char* const kBombScenes[] = {"scenes/bomb1.json", "scenes/bomb2.json"};
 
-void PlayScene(engine::World& world, int scene) {
-    ASSERT_TRUE(world.Scenes().LoadNow(scene));
+void PlayScene(engine::World& world, const char* scene) {
+    ASSERT_TRUE(world.Scenes().LoadNow(test::SceneIndex(world, scene)));
     ASSERT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 10.0f));
 }
 
 }  // namespace
 
 TEST(BombLevelScene, EveryBombOfEverySetIsLiveAndHasItsViewpointAndEffects) {
-    for (int scene : kBombScenes) {
+    for (const char* scene : kBombScenes) {
         SCOPED_TRACE(scene);
         engine::World world;
         PlayScene(world, scene);
         game::Level_Handler* level = GameHandler::instance->level_Handler;
         EXPECT_EQ(GameHandler::instance->levelType, game::LevelType::BombLevel);
-        EXPECT_EQ(level->objs_Hidden.size(), 5u);
+        EXPECT_EQ(int(level->objs_Hidden.size()), level->objectsToBeFound);
         EXPECT_FALSE(level->rb_Cols.empty());
         for (engine::SceneObject* set : level->multipleObjectsParent) {
             ASSERT_GE(set->transform().childCount(), level->objectsToBeFound);
@@ -60,7 +61,7 @@ TEST(BombLevelScene, EveryBombOfEverySetIsLiveAndHasItsViewpointAndEffects) {
 }
 
 TEST(BombLevelScene, ALostLevelSetsOffEveryBombThrowsTheLooseThingsAndShowsTheFailPanel) {
-    for (int scene : kBombScenes) {
+    for (const char* scene : kBombScenes) {
         SCOPED_TRACE(scene);
         engine::World world;
         PlayScene(world, scene);
@@ -77,8 +78,10 @@ TEST(BombLevelScene, ALostLevelSetsOffEveryBombThrowsTheLooseThingsAndShowsTheFa
         for (engine::Collider* wall : level->rb_Cols) {
             EXPECT_TRUE(wall->enabled());
         }
-        // Five bombs: the last goes off 14 s after the fail, the panel 2 s later.
-        world.RunSeconds(15.9f);
+        // The first bomb goes off 2 s after the fail, each next one 3 s later, the panel 2 s after
+        // the last: 16 s for five bombs.
+        const float panelAt = 3.0f * float(bombs.size()) + 1.0f;
+        world.RunSeconds(panelAt - 0.1f);
         EXPECT_FALSE(game::CanvasManager::instance->levelFailed->activeSelf());
         world.RunSeconds(0.2f);
         EXPECT_TRUE(game::CanvasManager::instance->levelFailed->activeSelf());

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -31,7 +33,7 @@ bool Inside(const glm::vec3& p, const glm::vec3& lo, const glm::vec3& hi) {
 TEST(MatchObjectsHandler, PutsTwoObjectsOfEachChosenKindAtRandomPointsOfTheScatterBox) {
     engine::World world(match_test::Options());
     engine::Random::SeedSession(match_test::kSeed);
-    world.Scenes().LoadNow(match_test::SceneIndex(world, "scenes/match1.json"));
+    world.Scenes().LoadNow(test::SceneIndex(world, "scenes/match1.json"));
     auto* handler = world.FindObjectOfType<game::MatchObjectsHandler>();
     ASSERT_EQ(handler->objectsParent->transform().childCount(), 10);
     handler->objectsAllowed = 4;
@@ -54,7 +56,9 @@ TEST(MatchObjectsHandler, PutsTwoObjectsOfEachChosenKindAtRandomPointsOfTheScatt
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 4u);
     EXPECT_EQ(GameHandler::gameState, GameState::LevelObjective);
     EXPECT_EQ(game::CanvasManager::instance->objectiveText->text, "Match The Objects");
-    EXPECT_EQ(game::CanvasManager::instance->objectMatchTarget_Text->text, "00/06");
+    char target[8];
+    std::snprintf(target, sizeof target, "00/%02d", handler->objectToCollect);
+    EXPECT_EQ(game::CanvasManager::instance->objectMatchTarget_Text->text, target);
 }
 
 TEST(MatchObjectsHandler, AlwaysLeavesOneCandidateOutOfPlay) {

@@ -101,7 +101,7 @@ TEST_F(MatchRoom, ACarriedObjectHangsInFrontOfTheHeapAndAPairSinksIntoTheStation
 }
 
 TEST_F(MatchRoom, TheSortBoxesAreLabelledWithTheirKinds) {
-    world.Scenes().LoadNow(match_test::SceneIndex(world, "scenes/sort1.json"));
+    world.Scenes().LoadNow(test::SceneIndex(world, "scenes/sort1.json"));
     world.RunSeconds(3.0f);
     ASSERT_TRUE(world.Get<engine::RenderSystem>()->Screenshot(Picture("sort-room.png")));
 }

@@ -17,12 +17,6 @@
 
 namespace match_test {
 
-int SceneIndex(engine::World& world, const std::string& path) {
-    for (int i = 0; i < world.Scenes().sceneCount(); ++i)
-        if (world.Scenes().ScenePath(i) == path) return i;
-    return -1;
-}
-
 engine::ScriptedInput& DragRoom::input() const { return world.Get<engine::InputSystem>()->scripted(); }
 
 game::MatchCamera* DragRoom::pointer() const { return world.FindObjectOfType<game::MatchCamera>(); }
@@ -68,7 +62,7 @@ void DragRoom::RunInput() const {
 MatchScene MatchScene::Load(engine::World& world, const std::function<void(game::MatchObjectsHandler&)>& setUp) {
     MatchScene scene{{world}};
     engine::Random::SeedSession(kSeed);
-    world.Scenes().LoadNow(SceneIndex(world, "scenes/match1.json"));
+    world.Scenes().LoadNow(test::SceneIndex(world, "scenes/match1.json"));
     scene.handler = world.FindObjectOfType<game::MatchObjectsHandler>();
     if (setUp) setUp(*scene.handler);
     world.Frame();  // set-up and objective

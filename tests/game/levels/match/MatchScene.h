@@ -7,6 +7,7 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/World.h"
+#include "support/SceneIndex.h"
 
 namespace engine {
 class SceneObject;
@@ -23,9 +24,6 @@ namespace match_test {
 
 /// The heaps of these tests come from the same draws on every run.
 constexpr unsigned kSeed = 7;
-
-/// Where the game's scene list has `path`; -1 when it lacks it.
-int SceneIndex(engine::World& world, const std::string& path);
 
 /// A room of the shipped game with dragging (a match or a sort scene), loaded headless.
 struct DragRoom {

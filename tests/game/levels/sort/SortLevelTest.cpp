@@ -29,7 +29,7 @@ struct SortScene : match_test::DragRoom {
     static SortScene Load(engine::World& world, unsigned seed = match_test::kSeed) {
         SortScene scene{{world}};
         engine::Random::SeedSession(seed);
-        world.Scenes().LoadNow(match_test::SceneIndex(world, "scenes/sort1.json"));
+        world.Scenes().LoadNow(test::SceneIndex(world, "scenes/sort1.json"));
         world.Frame();
         scene.handler = world.FindObjectOfType<game::SortObjectsHandler>();
         world.RunSeconds(1.0f);
