@@ -104,6 +104,25 @@ TEST(KOR_Settings, EachFaultIsLoggedAndKeepsTheEarlierDataFile) {
          "Could not parse config file AppRemoteSettings: creativeGroup: expected a text"},
         {"a list where an object goes", kAppsPath, body("{\"gameList\": [3]}"),
          "Could not parse config file AppsList: gameList[0]: expected a JSON object"},
+        {"redirect loop", kGroupPath,
+         [](RemoteServer& s, const std::string& path) {
+             s.Answer(path, [path](const httplib::Request&, httplib::Response& r) { r.set_redirect(path); });
+         },
+         "Could not download file: CreativeGroup: "},
+        {"an HTML error page", kSettingsPath, [](RemoteServer& s, const std::string& path) {
+             s.Answer(path, [](const httplib::Request&, httplib::Response& r) {
+                 r.set_content("<html><body>Service Unavailable</body></html>", "text/html");
+             });
+         },
+         "Could not parse config file AppRemoteSettings"},
+        // 32 MB of zeros in 33 KB: the client takes the bytes as sent and never inflates them.
+        {"a gzip bomb", kAppsPath, [](RemoteServer& s, const std::string& path) {
+             s.Answer(path, [](const httplib::Request&, httplib::Response& r) {
+                 r.set_header("Content-Encoding", "gzip");
+                 r.set_content(FileBytes(std::string(HIDEOUT_TEST_DATA) + "/kor/zeros-32MB.gz"), "application/json");
+             });
+         },
+         "Could not parse config file AppsList"},
         {"redirect to another scheme", kAppsPath,
          [](RemoteServer& s, const std::string& path) {
              s.Answer(path, [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/passwd"); });
