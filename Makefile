@@ -52,16 +52,19 @@ FUZZ := build/fuzz
 fuzz: setup
 	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DHIDEOUT_SANITIZE=ON -DHIDEOUT_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ) -j$(JOBS) --target fuzz_scene fuzz_settings fuzz_replay fuzz_image
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./tests/fuzz/run.sh $(FUZZ) scene settings replay image
+	@cmake --build $(FUZZ) -j$(JOBS) --target fuzz_scene fuzz_settings fuzz_replay fuzz_image fuzz_remote fuzz_datafile
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./tests/fuzz/run.sh $(FUZZ) scene settings replay image remote datafile
 
-# The bot plays SOAK_LEVELS (2,000) levels in one process; what the engine holds is printed and
-# compared on every scene load, and resident memory after the last level against after level 100.
+# The bot plays SOAK_LEVELS (2,000) levels in one process headless, then SOAK_WINDOW_LEVELS (100)
+# drawn in an offscreen window; what the engine holds (on the GPU too) is printed and compared on
+# every scene load, and resident memory after the last level against after level 100.
 SOAK_LEVELS ?= 2000
+SOAK_WINDOW_LEVELS ?= 100
 soak: setup
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DHIDEOUT_SANITIZE=ON -DHIDEOUT_WERROR=ON $(TEST_COMPILER) >/dev/null
 	@cmake --build $(TEST) -j$(JOBS) --target soak
 	@ASAN_OPTIONS=quarantine_size_mb=0 ./$(TEST)/tests/soak/soak $(SOAK_LEVELS) | grep -v '^bot: '
+	@ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0 ./$(TEST)/tests/soak/soak $(SOAK_WINDOW_LEVELS) window | grep -v '^bot: '
 
 bench: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

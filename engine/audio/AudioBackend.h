@@ -23,6 +23,8 @@ public:
     virtual AudioVoice Start(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void SetVolume(AudioVoice voice, float volume) = 0;
     virtual void Stop(AudioVoice voice) = 0;
+    /// Decoded sounds held, counted so that a long run can show they do not pile up.
+    virtual size_t preparedCount() const { return 0; }
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
     /// Seconds into the clip; 0 once the sound has ended.
     float PlaybackTime(VoiceId voice) const;
     void Prepare(const AudioClip& clip, const std::string& bytes);
+    /// Decoded sounds the device holds.
+    size_t preparedCount() const { return backend_->preparedCount(); }
 
     /// True when sound reaches a device (SDL_mixer), false when playing silently.
     bool hasSoundDevice() const { return hasDevice_; }

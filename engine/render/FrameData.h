@@ -86,10 +86,16 @@ struct FrameData {
     void Clear();
 };
 
+/// What a backend holds on the GPU, counted so that a long run can show it does not grow.
+struct GpuObjects {
+    size_t textures = 0, buffers = 0, programs = 0;
+};
+
 /// A backend that draws frames. The null backend draws nothing.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
+    virtual GpuObjects gpuObjects() const { return {}; }
     virtual void Draw(const FrameData& frame) = 0;
     /// Presents the drawn frame (swap buffers); no-op offscreen.
     virtual void Present() {}

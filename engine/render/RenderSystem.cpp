@@ -83,6 +83,8 @@ bool RenderSystem::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height
     return window_->renderer().ReadPixels(rgba, width, height);
 }
 
+GpuObjects RenderSystem::gpuObjects() const { return window_ ? window_->renderer().gpuObjects() : GpuObjects{}; }
+
 bool RenderSystem::Screenshot(const std::string& path) {
     std::vector<uint8_t> rgba;
     int width = 0, height = 0;

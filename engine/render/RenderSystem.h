@@ -43,6 +43,8 @@ public:
     bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height);
     /// Draws the world now and writes it to `path` as a PNG; false (logged) if it can't.
     bool Screenshot(const std::string& path);
+    /// What the window's renderer holds on the GPU; nothing without a window.
+    GpuObjects gpuObjects() const;
 
     void Render() override;
 

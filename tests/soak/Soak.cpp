@@ -1,7 +1,12 @@
 // The bot plays many levels in one process. After each scene load it prints what the engine
-// holds; every load of a scene must hold what its first load held (resources: once every scene
-// has loaded), and resident memory after the last level stays within 5 % of after level 100.
-//   soak LEVELS
+// holds; every load of a scene must hold what its first load held (resources and decoded sounds:
+// once every scene has loaded), and resident memory after the last level stays within 5 % of
+// after level 100. With `window` the frames are drawn offscreen too, and what the renderer holds
+// on the GPU may never rise above what it held during the first two loads of every scene (copies
+// a scene no longer uses are freed some frames later, so the counts at a load depend on the scene
+// before it).
+//   soak LEVELS [window]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -23,15 +30,34 @@
 namespace {
 
 struct Counts {
-    size_t objects = 0, behaviours = 0, routines = 0, colliders = 0, bodies = 0, resources = 0, openFiles = 0;
-    bool operator==(const Counts&) const = default;
+    size_t objects = 0, behaviours = 0, routines = 0, colliders = 0, bodies = 0, resources = 0, sounds = 0,
+           openFiles = 0;
+    engine::GpuObjects gpu;
+    bool operator==(const Counts& o) const {
+        return objects == o.objects && behaviours == o.behaviours && routines == o.routines &&
+               colliders == o.colliders && bodies == o.bodies && resources == o.resources && sounds == o.sounds &&
+               openFiles == o.openFiles;
+    }
     std::string Text() const {
-        char line[200];
-        std::snprintf(line, sizeof line, "objects %zu, behaviours %zu, routines %zu, colliders %zu, bodies %zu, resources %zu, open files %zu",
-                      objects, behaviours, routines, colliders, bodies, resources, openFiles);
+        char line[320];
+        std::snprintf(line, sizeof line,
+                      "objects %zu, behaviours %zu, routines %zu, colliders %zu, bodies %zu, resources %zu, sounds %zu, "
+                      "open files %zu, GL textures %zu, buffers %zu, programs %zu",
+                      objects, behaviours, routines, colliders, bodies, resources, sounds, openFiles, gpu.textures,
+                      gpu.buffers, gpu.programs);
         return line;
     }
 };
+
+bool Above(const engine::GpuObjects& now, const engine::GpuObjects& ceiling) {
+    return now.textures > ceiling.textures || now.buffers > ceiling.buffers || now.programs > ceiling.programs;
+}
+
+void Raise(engine::GpuObjects& ceiling, const engine::GpuObjects& now) {
+    ceiling.textures = std::max(ceiling.textures, now.textures);
+    ceiling.buffers = std::max(ceiling.buffers, now.buffers);
+    ceiling.programs = std::max(ceiling.programs, now.programs);
+}
 
 size_t ResidentKiB() {
     std::ifstream statm("/proc/self/statm");
@@ -48,6 +74,8 @@ Counts Count(engine::World& world) {
     c.colliders = world.Get<engine::PhysicsWorld>()->ColliderCount();
     c.bodies = world.Get<engine::PhysicsWorld>()->BodyCount();
     c.resources = world.Resources().LoadedCount();
+    c.sounds = world.Get<engine::AudioSystem>()->preparedCount();
+    c.gpu = world.Get<engine::RenderSystem>()->gpuObjects();
     for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) ++c.openFiles;
     return c;
 }
@@ -58,8 +86,8 @@ struct LoadProbe : engine::Behaviour {
     int loads = 0;
     std::map<int, Counts> first;
     std::map<int, int> visits;
-    Counts firstSeenAll;
-    size_t scenesSeen = 0;
+    size_t scenesSeen = 0, soundsSeen = 0;
+    engine::GpuObjects gpuCeiling;
     std::vector<std::string> problems;
     std::map<int, size_t> residentAtLevel;
 
@@ -72,23 +100,38 @@ struct LoadProbe : engine::Behaviour {
         residentAtLevel[won] = ResidentKiB();
         std::printf("soak: load %d, scene %d, %d levels won: %s, resident %zu KiB\n", ++loads, scene, won,
                     now.Text().c_str(), ResidentKiB());
-        const bool everySceneSeen = first.size() == size_t(engine::World::Current().Scenes().sceneCount());
+        const int visit = ++visits[scene];
+        const bool everySceneSeen = visits.size() == size_t(engine::World::Current().Scenes().sceneCount());
+        // The splash loads once; every other scene has loaded twice once the bot has been round
+        // the levels twice.
+        const bool everySceneTwice = everySceneSeen && std::all_of(visits.begin(), visits.end(), [](const auto& v) {
+            return v.first == 0 || v.second >= 2;
+        });
+        if (!everySceneTwice || visit <= 2) {
+            Raise(gpuCeiling, now.gpu);
+        } else if (Above(now.gpu, gpuCeiling) && problems.size() < 10) {
+            problems.push_back("load " + std::to_string(loads) + " of scene " + std::to_string(scene) + ": " +
+                               now.Text() + "; more on the GPU than in the first two loads of every scene");
+        }
         // A sort level fills its heap with a random number of each kind: nothing to hold it to.
         if (game::GameHandler::instance && game::GameHandler::instance->levelType == game::LevelType::SortObjects) return;
         // A scene's first load may come before what lives across loads (the banner strip shown
         // once an ad loads) exists: each load is held to the scene's second.
         auto [it, isFirst] = first.try_emplace(scene, now);
-        if (++visits[scene] <= 2) {
+        if (visit <= 2) {
             it->second = now;
             return;
         }
         Counts expected = it->second;
-        // The first load of a scene may bring resources of its own; once all have loaded, none.
+        // The first load of a scene may bring resources and sounds of its own; once all have
+        // loaded, none.
         if (everySceneSeen) {
-            if (scenesSeen == 0) scenesSeen = now.resources;
+            if (scenesSeen == 0) scenesSeen = now.resources, soundsSeen = now.sounds;
             expected.resources = scenesSeen;
+            expected.sounds = soundsSeen;
         } else {
             expected.resources = now.resources;
+            expected.sounds = now.sounds;
         }
         if (!(now == expected) && problems.size() < 10)
             problems.push_back("load " + std::to_string(loads) + " of scene " + std::to_string(scene) + ": " +
@@ -100,8 +143,23 @@ struct LoadProbe : engine::Behaviour {
 
 int main(int argc, char** argv) {
     const int levels = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const bool windowed = argc > 2 && std::string(argv[2]) == "window";
     engine::LogCapture::SetEcho(false);  // the bot's own lines and ours are what matter
-    engine::World world;
+    if (windowed) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    engine::WorldOptions options;
+    options.headless = !windowed;
+    options.unattended = true;  // ads close by themselves, as nobody watches
+    engine::World world(options);
+    if (windowed) {
+        if (const std::string error = world.Get<engine::RenderSystem>()->OpenWindow(540, 960, "soak", false);
+            !error.empty()) {
+            std::printf("soak: FAIL no window: %s\n", error.c_str());
+            return 1;
+        }
+    }
     engine::SceneObject* probeObject = world.CreateObject("soak probe");
     world.DontDestroyOnLoad(probeObject);
     auto* probe = probeObject->AddComponent<LoadProbe>();

@@ -146,6 +146,17 @@ void GlRenderer::Present() {
     frameReadable_ = false;
 }
 
+GpuObjects GlRenderer::gpuObjects() const {
+    GpuObjects held;
+    if (!cache_) return held;
+    held.textures = cache_->textureCount();
+    held.buffers = cache_->bufferCount() + (spriteBuffer_ ? 1 : 0);
+    held.programs = size_t(std::count_if(meshPrograms_.begin(), meshPrograms_.end(),
+                                         [](const MeshProgram& p) { return p.program != nullptr; })) +
+                    (spriteProgram_ ? 1 : 0);
+    return held;
+}
+
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
     if (!frameReadable_) return false;
     width = width_;

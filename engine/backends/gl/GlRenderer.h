@@ -30,6 +30,7 @@ public:
     void Draw(const FrameData& frame) override;
     void Present() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    GpuObjects gpuObjects() const override;
 
 private:
     struct SpriteVertex {

@@ -37,6 +37,10 @@ public:
     /// Frees the copies not used in the last `idleFrames` frames.
     void ReleaseUnused(uint64_t frame, uint64_t idleFrames);
 
+    size_t textureCount() const { return textures_.size() + (white_ ? 1 : 0); }
+    /// Vertex and index buffers.
+    size_t bufferCount() const { return 2 * meshes_.size(); }
+
 private:
     struct GpuTexture {
         GLuint id = 0;

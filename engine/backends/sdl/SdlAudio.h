@@ -23,6 +23,7 @@ public:
     AudioVoice Start(const AudioClip& clip, float volume, bool loop) override;
     void SetVolume(AudioVoice voice, float volume) override;
     void Stop(AudioVoice voice) override;
+    size_t preparedCount() const override { return chunks_.size(); }
 
 private:
     SdlAudio();
