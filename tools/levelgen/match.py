@@ -74,7 +74,7 @@ MATCH_MATERIALS.update({
     "HeapComb": [0.20, 0.66, 0.74], "HeapMirror": [0.80, 0.92, 0.98],
     "HeapLaundryFloor": [0.66, 0.70, 0.82], "HeapLaundryWall": [0.96, 0.92, 0.86], "HeapSockRed": [0.88, 0.24, 0.26],
     "HeapSockBlue": [0.26, 0.42, 0.86], "HeapShirtYellow": [0.99, 0.82, 0.24], "HeapShirtGreen": [0.36, 0.72, 0.42],
-    "HeapPeg": [0.88, 0.70, 0.46], "HeapSpring": [0.60, 0.62, 0.66], "HeapCapRed": [0.86, 0.20, 0.22],
+    "HeapPeg": [0.88, 0.70, 0.46], "HeapSpring": [0.60, 0.62, 0.66],
     "HeapDetergent": [0.98, 0.50, 0.16], "HeapWasher": [0.94, 0.94, 0.96], "HeapDoorGlass": [0.46, 0.64, 0.82],
 })
 
@@ -160,13 +160,15 @@ MESHES["heap_sock"] = [P("capsule", (0, .05, .05), (.11, .3), 0, (90, 0, 0)), P(
                        P("cylinder", (0, .05, .19), (.12, .06), 1, (90, 0, 0)), P("sphere", (.18, .05, -.1), (.09, .1, .11), 1)]
 MESHES["heap_stripysock"] = MESHES["heap_sock"] + [P("cylinder", (0, .05, z), (.115, .03), 1, (90, 0, 0))
                                                    for z in (-.02, .06, .12)]
-MESHES["heap_tshirt"] = [P("cube", (0, .025, 0), (.3, .05, .34), 0), P("cube", (-.19, .025, -.1), (.14, .048, .12), 0, (0, 30, 0)),
-                         P("cube", (.19, .025, -.1), (.14, .048, .12), 0, (0, -30, 0)),
-                         P("cylinder", (0, .03, -.16), (.12, .052), 1), P("cube", (0, .052, .02), (.12, .005, .1), 1)]
-MESHES["heap_peg"] = [P("cube", (0, .03, -.02), (.05, .03, .36), 0), P("cube", (0, .065, -.02), (.05, .03, .36), 0),
-                      P("cylinder", (0, .048, .02), (.07, .06), 1, (0, 0, 90))]
-MESHES["heap_cap"] = [P("sphere", (0, .03, .03), (.28, .22, .28), 0), P("cube", (0, .02, -.16), (.22, .02, .14), 0),
-                      P("sphere", (0, .14, .03), (.04, .03, .04), 1), P("cylinder", (0, .012, .03), (.285, .024), 1)]
+MESHES["heap_tshirt"] = [  # folded, as it comes off the line
+    P("cube", (0, .04, 0), (.3, .08, .3), 0), P("cube", (0, .082, -.11), (.12, .006, .05), 1),
+    P("cube", (-.09, .081, .02), (.008, .004, .24), 1), P("cube", (.09, .081, .02), (.008, .004, .24), 1),
+    P("cube", (0, .05, -.151), (.3, .02, .005), 1)]
+MESHES["heap_peg"] = [P("cube", (0, .04, -.02), (.09, .05, .36), 0), P("cube", (0, .1, -.02), (.09, .05, .36), 0),
+                      P("cylinder", (0, .07, .03), (.09, .1), 1, (0, 0, 90))]
+MESHES["heap_cap"] = [P("sphere", (0, .1, .03), (.28, .2, .28), 0), P("cylinder", (0, .02, .03), (.28, .04), 0),
+                      P("cube", (0, .02, -.16), (.22, .02, .14), 0), P("sphere", (0, .2, .03), (.05, .03, .05), 1),
+                      P("cylinder", (0, .04, .03), (.285, .02), 1)]
 MESHES["heap_detergent"] = [P("cube", (0, .16, 0), (.26, .32, .14), 0), P("cube", (0, .15, -.071), (.18, .12, .005), 1),
                             P("cube", (0, .34, 0), (.12, .04, .03), 2)]
 
@@ -230,9 +232,9 @@ KINDS = {  # name -> (mesh, materials, scale)
     "Stripy Sock": ("heap_stripysock", ["HeapSockRed", "HeapTowelWhite"], 1.4),
     "T-Shirt": ("heap_tshirt", ["HeapShirtYellow", "HeapTowelWhite"], 1.4),
     "Green Shirt": ("heap_tshirt", ["HeapShirtGreen", "HeapTowelWhite"], 1.4),
-    "Peg": ("heap_peg", ["HeapPeg", "HeapSpring"], 1.5),
-    "Cap": ("heap_cap", ["HeapCapRed", "HeapTowelWhite"], 1.4),
-    "Detergent": ("heap_detergent", ["HeapDetergent", "Paper", "HeapToolboxLid"], 1.4),
+    "Peg": ("heap_peg", ["HeapPeg", "HeapSpring"], 1.6),
+    "Cap": ("heap_cap", ["HeapPaintBlue", "HeapTowelWhite"], 1.4),
+    "Powder": ("heap_detergent", ["HeapDetergent", "Paper", "HeapToolboxLid"], 1.4),
 }
 
 INTERACTIVE_LAYER = 8

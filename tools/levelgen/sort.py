@@ -45,8 +45,8 @@ def labels():
     for index, x in enumerate(CONTAINER_X):
         at = screen_point((x, 0, CONTAINER_Z - 0.75))
         children.append({"name": f"Label {index + 1}", "components": [
-            {"type": "RectTransform", "anchoredPosition": at, "sizeDelta": [250, 70]},
-            {"type": "Text", "@id": f"label{index}", "text": "", "fontSize": 44, "alignment": 4, "bold": True,
+            {"type": "RectTransform", "anchoredPosition": at, "sizeDelta": [280, 70]},
+            {"type": "Text", "@id": f"label{index}", "text": "", "fontSize": 38, "alignment": 4, "bold": True,
              "color": [0.16, 0.16, 0.2, 1], "raycastTarget": False}]})
     return {"name": "Container Labels", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
             "children": children}
@@ -81,7 +81,7 @@ SETS = {  # theme -> (title, kinds, floor, wall, clear colour, dressing)
     "pantry": ("Pantry", ["Apple", "Orange", "Egg", "Donut", "Banana", "Cheese"], "KitchenFloor", "KitchenWall",
                [0.84, 0.90, 0.84, 1], ()),
     # Three socks and two shirts that differ only in colour or stripes.
-    "laundry": ("Laundry", ["Red Sock", "Blue Sock", "Stripy Sock", "T-Shirt", "Green Shirt", "Peg", "Cap", "Detergent"],
+    "laundry": ("Laundry", ["Red Sock", "Blue Sock", "Stripy Sock", "T-Shirt", "Green Shirt", "Peg", "Cap", "Powder"],
                 "HeapLaundryFloor", "HeapLaundryWall", [0.78, 0.80, 0.90, 1], laundry_dressing()),
 }
 
