@@ -128,8 +128,10 @@ Objects_Hidden* ReachableObject(glm::vec2& screenPoint) {
 
 void AutoPlayer::PlayLevel() {
     if (engine::Time::time < nextActionTime_ || !Script().Idle()) return;
-    if (GameHandler::instance && GameHandler::instance->levelType == LevelType::MatchObjects) {
-        nextActionTime_ = engine::Time::time + (dragPlayer_.PlayMatch(Script()) ? kDragSpacing : kTapSpacing);
+    const LevelType kind = GameHandler::instance ? GameHandler::instance->levelType : LevelType::GenericLevel;
+    if (kind == LevelType::MatchObjects || kind == LevelType::SortObjects) {
+        const bool dragged = kind == LevelType::MatchObjects ? dragPlayer_.PlayMatch(Script()) : dragPlayer_.PlaySort(Script());
+        nextActionTime_ = engine::Time::time + (dragged ? kDragSpacing : kTapSpacing);
         return;
     }
     if (const auto wait = hidden_.Play(levelNumber_)) {
@@ -150,34 +152,19 @@ void AutoPlayer::PlayLevel() {
     nextActionTime_ = engine::Time::time + 0.6;
 }
 
-AutoPlayer::Outcome AutoPlayer::PlaySortLevel() {
-    if (!dragPlayer_.SortDone()) {
-        if (engine::Time::time >= nextActionTime_ && Script().Idle())
-            nextActionTime_ = engine::Time::time + (dragPlayer_.PlaySort(Script()) ? kDragSpacing : kTapSpacing);
-        return Outcome::Playing;
-    }
-    // A sort level never ends by itself: after two cycles the bot moves on to the next level
-    // scene, or after the last one to the menu, whose Play brings back the stored level.
-    Report("level " + std::to_string(levelNumber_) + " SortObjects: " + std::to_string(dragPlayer_.sortCycles()) +
-           " cycles of containers filled");
-    dragPlayer_ = DragPlayer{};
-    if (++levelsDone_ >= levelsWanted_) {
-        ReportSummary();
-        return Outcome::Done;
-    }
-    const int next = engine::ActiveSceneIndex() + 1;
-    engine::LoadScene(next < engine::SceneCount() ? next : kMainMenuScene);
-    return Outcome::Playing;
-}
-
 void AutoPlayer::CountWin(const Level_Handler* level, const GameHandler* gh) {
     const int found = level ? int(level->objs_Hidden_Copy.size() - level->objs_Hidden.size()) : 0;
     const int total = level ? int(level->objs_Hidden_Copy.size()) : 0;
     const MatchObjectsHandler* match = gh ? gh->MatchObjectsHandler.get() : nullptr;
+    const bool sort = gh && gh->levelType == LevelType::SortObjects;
     const Timer* timer = level ? level->timer.get() : match ? match->timer.get() : nullptr;
-    const float used = timer ? timer->totalTime - timer->remainingTime : 0.0f;
-    const std::string what =
-        match ? DragPlayer::MatchProgress() : std::to_string(found) + "/" + std::to_string(total) + " found";
+    // A sort level has no clock: the game seconds it took.
+    const float used = timer ? timer->totalTime - timer->remainingTime
+                       : sort ? float(engine::Time::time - levelStartTime_)
+                              : 0.0f;
+    const std::string what = match  ? DragPlayer::MatchProgress()
+                             : sort ? DragPlayer::SortProgress()
+                                    : std::to_string(found) + "/" + std::to_string(total) + " found";
     char line[160];
     std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %s", levelNumber_,
                   gh ? KindName(gh->levelType) : "?", double(used), what.c_str());
@@ -252,10 +239,10 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         Report("level stuck for " + std::to_string(int(kLevelLimit)) + " s");
         return Outcome::Failed;
     }
-    if (gh && gh->levelType == LevelType::SortObjects) return PlaySortLevel();
     switch (state) {
         case GameState::GameStart:
-            if (!reviver_.HoldsBack(levelsPlayed_)) PlayLevel();
+            // No clock runs out in a sort level: nothing to hold back for.
+            if ((gh && gh->levelType == LevelType::SortObjects) || !reviver_.HoldsBack(levelsPlayed_)) PlayLevel();
             return Outcome::Playing;
         case GameState::GamePaused: {
             if (engine::Time::time < nextActionTime_ || !Script().Idle()) return Outcome::Playing;

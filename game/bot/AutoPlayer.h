@@ -44,7 +44,6 @@ private:
     enum class Outcome { Playing, Done, Failed };
     Outcome Step();
     void PlayLevel();
-    Outcome PlaySortLevel();
     bool TapButton(engine::SceneObject* panelOrButton, const std::string& nameContains);
     void Report(const std::string& line) const;
     void CountWin(const Level_Handler* level, const GameHandler* gh);

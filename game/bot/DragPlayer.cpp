@@ -142,24 +142,18 @@ std::string DragPlayer::MatchProgress() {
            " pairs matched";
 }
 
-void DragPlayer::CountSortCycle() {
-    SortObjectsHandler* handler = engine::FindObjectOfType<SortObjectsHandler>();
-    if (!handler || handler->containerInitialized == 0) return;
-    const bool allFull = handler->containerFilled >= handler->containerInitialized;
-    if (allFull && !allFullSeen_) ++sortCycles_;
-    allFullSeen_ = allFull;
-}
-
-bool DragPlayer::SortDone() {
-    CountSortCycle();
+std::string DragPlayer::SortProgress() {
     const SortObjectsHandler* handler = engine::FindObjectOfType<SortObjectsHandler>();
-    return sortCycles_ >= 2 || (handler && handler->containerInitialized == 0 && !handler->activeObjects.empty());
+    if (!handler) return "no sort handler";
+    size_t left = 0;
+    for (const auto& kind : handler->activeObjects) left += kind.activeObjectsClones.size();
+    return std::to_string(left) + (left == 1 ? " object" : " objects") + " left over, too few of a kind to sort";
 }
 
 bool DragPlayer::PlaySort(engine::ScriptedInput& input) {
     SortObjectsHandler* handler = engine::FindObjectOfType<SortObjectsHandler>();
     MatchCamera* pointer = handler ? handler->camera.get() : nullptr;
-    if (!pointer || !pointer->isCamActive || allFullSeen_) return false;
+    if (!pointer || !pointer->isCamActive || handler->containerFilled >= handler->containerInitialized) return false;
     const std::vector<DragRigidbody*> loose = LooseObjects();
     const float w = float(engine::Screen::width);
     for (SortedObjectContainer* box : handler->objectContainers) {

@@ -15,21 +15,12 @@ public:
     /// whose twin can also be reached. False when nothing could be dragged this time.
     bool PlayMatch(engine::ScriptedInput& input);
     /// Sort level: an object of an open container's kind into it. False when nothing could be
-    /// dragged this time.
+    /// dragged this time (also while the full containers wait for their next kinds).
     bool PlaySort(engine::ScriptedInput& input);
-    /// Cycles of the sort level's containers completed while the bot watched.
-    int sortCycles() const { return sortCycles_; }
-    /// Two cycles are done, or the heap has nothing left to fill a container with. Called every
-    /// frame: it counts the cycles as they end.
-    bool SortDone();
     /// What the level's end report says of the pairs matched ("3/6 pairs matched").
     static std::string MatchProgress();
-
-private:
-    void CountSortCycle();
-
-    int sortCycles_ = 0;
-    bool allFullSeen_ = false;
+    /// What the end report of a sort level says of what is left ("2 objects left over").
+    static std::string SortProgress();
 };
 
 }  // namespace game

@@ -22,19 +22,12 @@ TEST(Bot, CompletesEveryLevelSceneFromAFreshInstall) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("bot: summary: " + std::to_string(levels) + " level(s) completed, "), std::string::npos) << out;
     EXPECT_NE(out.find("bot:   slowest: level "), std::string::npos) << out;
-    // Sort levels have no win of their own: the bot fills two cycles of containers in each, or
-    // fewer when the heap runs out of a kind the drawn containers ask for.
-    int sortLevels = 0;
-    for (size_t at = out.find(" cycles of containers filled"); at != std::string::npos;
-         at = out.find(" cycles of containers filled", at + 1))
-        ++sortLevels;
-    EXPECT_GE(sortLevels, 1) << out;
-    // Each win paid 10, less what the shop took, and the level number wrapped after the last scene, or stays at the
-    // first sort level, which the sort levels at the end never pass.
-    const int wins = levels - sortLevels;
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), wins) << out;
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerCash", 0) + bot.cashSpent(), 10 * wins);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelSelected", 1), sortLevels == 0 ? 1 : wins + 1);
+    // Sort levels are won too, when nothing is left to sort.
+    EXPECT_NE(out.find(" SortObjects complete: "), std::string::npos) << out;
+    // Each win paid 10, less what the shop took, and the level number wrapped after the last scene.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), levels) << out;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerCash", 0) + bot.cashSpent(), 10 * levels);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelSelected", 1), 1);
 }
 
 TEST(Bot, AcceptsConsentGoesHomeAfterEachLevelAndBuysACharacterOnceItHasTheCash) {

@@ -1,11 +1,11 @@
-"""The bomb levels: a cellar and a warehouse, each with three sets of bombs (a round bomb with a
+"""The bomb levels: a cellar, a warehouse, a boiler room and a garage, each with three sets of bombs (a round bomb with a
 fuse, a bundle of dynamite, a time bomb), loose crates and barrels that the blasts throw about, and
 the effect templates of a blast, a fire and a defused bomb."""
 from assets import T, FURNITURE, MESHES, MATERIALS, P, mesh_bounds
 from geom import rnd, transform_point
 from layout import Room, F, H, shell
 
-ROOMS = {"Cellar", "Warehouse"}
+ROOMS = {"Cellar", "Warehouse", "BoilerRoom", "Garage"}
 
 MATERIALS.update({
     "StoneFloor": [0.52, 0.50, 0.48], "StoneSeam": [0.40, 0.38, 0.36], "WallStone": [0.72, 0.68, 0.62],
@@ -15,6 +15,13 @@ MATERIALS.update({
     "BarrelBlue": [0.22, 0.42, 0.70], "MetalRim": [0.46, 0.48, 0.52], "ShelfSteel": [0.36, 0.56, 0.74],
     "BombBlack": [0.12, 0.12, 0.14], "Fuse": [0.86, 0.76, 0.52], "DynamiteRed": [0.86, 0.16, 0.12],
     "TapeGrey": [0.30, 0.30, 0.32], "BombFace": [0.98, 0.96, 0.86], "BombGreen": [0.30, 0.44, 0.26],
+    "BoilerTiles": [0.58, 0.36, 0.30], "BoilerTileSeam": [0.44, 0.26, 0.22], "BoilerWall": [0.80, 0.74, 0.62],
+    "BoilerWallLower": [0.40, 0.44, 0.40], "BoilerTank": [0.70, 0.22, 0.16], "BoilerIron": [0.26, 0.26, 0.28],
+    "BoilerCopper": [0.82, 0.50, 0.28], "BoilerGaugeFace": [0.97, 0.96, 0.90], "BoilerValve": [0.86, 0.72, 0.20],
+    "GarageFloor": [0.46, 0.48, 0.50], "GarageSeam": [0.94, 0.80, 0.20], "GarageWall": [0.88, 0.86, 0.80],
+    "GarageWallLower": [0.34, 0.42, 0.56], "GarageCarBody": [0.22, 0.62, 0.70], "GarageCarGlass": [0.70, 0.84, 0.92],
+    "GarageTyre": [0.14, 0.14, 0.15], "GarageHubcap": [0.80, 0.82, 0.84], "GarageJerrycan": [0.84, 0.72, 0.16],
+    "GarageDoor": [0.72, 0.74, 0.76],
 })
 
 # ---------------------------------------------------------------- the three bombs
@@ -142,6 +149,8 @@ for make in (metal_shelf, workbench, pallet, wine_rack, lamp_cage):
     furniture(make())
 FURNITURE["Cellar"] = shell("Cellar", "StoneFloor", "StoneSeam", "WallStone", "WallStoneLower")
 FURNITURE["Warehouse"] = shell("Warehouse", "Concrete", "ConcreteSeam", "WallSteel", "WallSteelLower", False)
+FURNITURE["BoilerRoom"] = shell("BoilerRoom", "BoilerTiles", "BoilerTileSeam", "BoilerWall", "BoilerWallLower", False)
+FURNITURE["Garage"] = shell("Garage", "GarageFloor", "GarageSeam", "GarageWall", "GarageWallLower")
 
 
 # ---------------------------------------------------------------- loose things
@@ -269,9 +278,126 @@ def warehouse():
     return r, views, loose
 
 
+# ---------------------------------------------------------------- the boiler room and the garage
+def boiler():
+    t = T("Boiler")
+    for x in (-.35, .35):
+        for z in (-.3, .3):
+            t.box("Leg", (x, .12, z), (.08, .24, .08), "BoilerIron")
+    t.cyl("Tank", (0, .85, 0), 1.0, 1.2, "BoilerTank")
+    t.cyl("Band", (0, .5, 0), 1.03, .06, "BoilerIron")
+    t.cyl("Band", (0, 1.2, 0), 1.03, .06, "BoilerIron")
+    t.sph("Dome", (0, 1.45, 0), (1.0, .3, 1.0), "BoilerTank")
+    t.box("Firebox", (0, .4, -.45), (.44, .34, .12), "BoilerIron")
+    t.cyl("Gauge", (.28, 1.0, -.5), .22, .04, "BoilerGaugeFace", (90, 0, 0))
+    t.cyl("Flue", (0, 1.9, 0), .2, .7, "BoilerIron")
+    return t
+
+
+def pipe_run():
+    """Copper pipes along a wall, with a valve wheel."""
+    t = T("PipeRun")
+    for y in (.55, 1.45):
+        t.cyl("Pipe", (0, y, 0), .1, 2.2, "BoilerCopper", (0, 0, 90))
+    for x in (-.9, .9):
+        t.cyl("Riser", (x, 1.0, 0), .1, .9, "BoilerCopper")
+    t.add("Valve", "torus", (0, 1.45, -.1), (.3, .3, .3), "BoilerValve", (90, 0, 0))
+    return t
+
+
+def parked_car():
+    t = T("ParkedCar")
+    t.box("Body", (0, .42, 0), (1.0, .4, 2.1), "GarageCarBody")
+    t.box("Cabin", (0, .8, .1), (.9, .38, 1.1), "GarageCarGlass")
+    t.box("Roof", (0, 1.0, .1), (.92, .04, 1.0), "GarageCarBody")
+    for x in (-.5, .5):
+        for z in (-.65, .7):
+            t.cyl("Tyre", (x, .25, z), .5, .2, "GarageTyre", (0, 0, 90))
+            t.cyl("Hubcap", (x * 1.22, .25, z), .26, .02, "GarageHubcap", (0, 0, 90))
+    t.box("Bumper", (0, .3, -1.07), (1.02, .1, .06), "GarageHubcap")
+    t.box("Bumper", (0, .3, 1.07), (1.02, .1, .06), "GarageHubcap")
+    return t
+
+
+def tyre_stack():
+    t = T("TyreStack")
+    for k in range(3):
+        t.cyl("Tyre", (0, .11 + .22 * k, 0), .6, .2, "GarageTyre")
+        t.cyl("Rim", (0, .11 + .22 * k, 0), .3, .205, "MetalRim")
+    return t
+
+
+def garage_door():
+    t = T("RollerDoor")
+    for k in range(7):
+        t.box("Slat", (0, .15 + .28 * k, 0), (1.6, .26, .04), "GarageDoor")
+    t.box("Handle", (0, .3, -.04), (.3, .04, .04), "MetalBlack")
+    return t
+
+
+def jerrycan(pos, yaw):
+    return {"name": "Jerrycan", "position": rnd(list(pos), 3), "rotation": [0, yaw, 0], "scale": [.34, .42, .18],
+            "components": [{"type": "MeshRenderer", "mesh": "cube", "materials": ["GarageJerrycan"]},
+                           {"type": "BoxCollider"},
+                           {"type": "Rigidbody", "mass": 6, "isKinematic": False}]}
+
+
+def boiler_room():
+    r = Room()
+    r.place("BoilerRoom", (0, F, 0))
+    bo = r.place("Boiler", (-.9, F, .9))
+    r.place("PipeRun", (.4, F, H - .1))
+    r.place("PipeRun", (H - .1, F, -.6), 90)
+    sh = r.place("MetalShelf", (1.5, F, .3), 90)
+    wb = r.place("Workbench", (.9, F, -1.45))
+    pa = r.place("Pallet", (-1.1, F, -1.2), 15)
+    r.place("CageLamp", (.3, F + 2.0, .2))
+    spots = [bo(.3, 0, -.75), sh(-.3, .095, 0), sh(.25, .635, -.05), sh(-.15, 1.175, 0), wb(-.35, .805, 0),
+             wb(.3, .195, 0), pa(.3, .115, .25), (.3, F, .6)]
+    views = add_bombs(r, spots)
+    loose = [crate("Crate", pa(-.25, .315, -.2), .4, 12, False), crate("Crate", pa(-.25, .665, -.2), .3, -20, True),
+             crate("Crate", pa(.3, .265, -.3), .3, 35, False, "CrateDark"), crate("Crate", sh(.3, 1.325, 0), .3, 0, True),
+             crate("Crate", wb(.25, .955, .05), .3, 20, True, "CrateDark"), crate("Crate", (1.4, F + .2, 1.5), .4, -8, False),
+             barrel("Barrel", (-.05, F + .35, 1.55), False, "BarrelRed"),
+             barrel("Barrel", (.4, F + .35, 1.5), False, "BarrelBlue"),
+             barrel("Barrel", (-1.55, F + .35, -.1), True, "BarrelRed"),
+             barrel("Barrel", (-.3, F + .35, -.4), False, "BarrelBlue")]
+    return r, views, loose
+
+
+def garage():
+    r = Room()
+    r.place("Garage", (0, F, 0))
+    r.place("ParkedCar", (-.75, F, .35), 4)
+    r.place("RollerDoor", (-.6, F, H - .03))
+    ts = r.place("TyreStack", (1.45, F, 1.45))
+    r.place("TyreStack", (.75, F, 1.55))
+    sh = r.place("MetalShelf", (1.55, F, -.1), -90)
+    wb = r.place("Workbench", (.35, F, -1.5))
+    pa = r.place("Pallet", (-1.2, F, -1.35))
+    r.place("CageLamp", (.2, F + 2.0, -.2))
+    spots = [sh(.3, .095, 0), sh(-.25, .635, 0), sh(.2, 1.715, -.05), wb(-.3, .805, 0), wb(.4, .195, 0),
+             ts(0, .66, 0), pa(.3, .115, .3), (.45, F, .45)]
+    views = add_bombs(r, spots)
+    loose = [crate("Crate", pa(-.25, .315, -.15), .4, 10, False), crate("Crate", pa(-.2, .665, -.15), .3, -25, True),
+             crate("Crate", pa(.35, .265, -.25), .3, 30, False, "CrateDark"), crate("Crate", sh(-.3, 1.31, 0), .27, 5, True),
+             crate("Crate", wb(.2, .955, .05), .3, -10, True, "CrateDark"), crate("Crate", sh(.25, .77, 0), .27, 15, True),
+             barrel("Barrel", (1.0, F + .35, .75), False, "BarrelRed"),
+             barrel("Barrel", (-1.6, F + .35, -.45), False, "BarrelBlue"),
+             barrel("Barrel", (.95, F + .35, -.75), True, "BarrelRed"),
+             jerrycan((.2, F + .21, .95), 20), jerrycan((-1.5, F + .21, 1.6), -10), jerrycan((.75, F + .21, -1.0), 70)]
+    return r, views, loose
+
+
+
+for make in (boiler, pipe_run, parked_car, tyre_stack, garage_door):
+    furniture(make())
+
 ROOMS_BY_THEME = {  # theme -> (builder, title, clear colour, daylight)
     "cellar": (cellar, "Cellar", [.30, .28, .34, 1], [1, .9, .78, 1]),
     "warehouse": (warehouse, "Warehouse", [.55, .62, .70, 1], [.95, .97, 1, 1]),
+    "boiler_room": (boiler_room, "Boiler room", [.26, .22, .22, 1], [1, .84, .66, 1]),
+    "garage": (garage, "Garage", [.40, .44, .50, 1], [.94, .96, 1, 1]),
 }
 
 

@@ -94,6 +94,7 @@ void SortObjectsHandler::InitContainer() {
     containerInitialized = std::min(4, int(kinds.size()));
     if (containerInitialized == 0) {
         engine::Log("Nothing left to sort");
+        if (onNothingLeftToSort) onNothingLeftToSort();
         return;
     }
     const std::vector<int> drawn = GenerateRandomNumList(0, int(kinds.size()), containerInitialized);

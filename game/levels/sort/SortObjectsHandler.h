@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     std::vector<ActiveObject> activeObjects;
     std::vector<int> randomNumList;
     int containerFilled = 0;
+    /// Told when a cycle finds no kind the heap could still fill a container with: the level's
+    /// controller, which this code does not know, ends the level there.
+    std::function<void()> onNothingLeftToSort;
 
     void Start() override;
 

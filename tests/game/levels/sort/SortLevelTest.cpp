@@ -10,15 +10,21 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameHandler.h"
+#include "game/frontend/AudioManager.h"
+#include "game/frontend/CanvasManager.h"
 #include "game/levels/match/DragRigidbody.h"
 #include "game/levels/match/MatchCamera.h"
 #include "game/levels/match/MatchScene.h"
 #include "game/levels/sort/SortObjectsHandler.h"
 #include "game/levels/sort/SortedObjectContainer.h"
 
+using game::CanvasManager;
 using game::DragRigidbody;
+using game::GameHandler;
+using game::GameState;
 using game::SortedObjectContainer;
 
 namespace {
@@ -46,6 +52,20 @@ struct SortScene : match_test::DragRoom {
         for (DragRigidbody* d : ObjectsNamed(name)) return d;
         return nullptr;
     }
+    /// Fills every open box with loose objects of its kind, cycle after cycle, until the heap has
+    /// nothing left to sort; returns at that moment.
+    void SortEverything() const {
+        for (int cycle = 0; cycle < 60 && !engine::LogCapture::Contains("Nothing left to sort"); ++cycle) {
+            for (SortedObjectContainer* box : Open())
+                while (box->objectCapacityUsed < box->objectCapacity) {
+                    DragRigidbody* next = Loose(box->containerObjectName);
+                    ASSERT_NE(next, nullptr) << box->containerObjectName;
+                    DropInto(*next, *box);
+                }
+            for (int frame = 0; frame < 120 && handler->containerFilled > 0; ++frame) world.Frame();
+        }
+        ASSERT_TRUE(engine::LogCapture::Contains("Nothing left to sort"));
+    }
     /// `object` let fall into `box` from above it.
     void DropInto(DragRigidbody& object, const SortedObjectContainer& box) const {
         object.transform().SetPosition(box.transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
@@ -59,7 +79,6 @@ TEST(SortLevel, TheContainersTakeDistinctKindsWithACapacityTheHeapCanFill) {
     for (unsigned seed : {1u, 2u, 3u}) {
         engine::World world(match_test::Options());
         SortScene scene = SortScene::Load(world, seed);
-        EXPECT_EQ(game::GameHandler::gameState, game::GameState::InitLevel) << "the state machine owes it nothing";
         EXPECT_TRUE(scene.pointer()->isCamActive) << "dragging from the first frame";
         const int kinds = int(scene.handler->activeObjects.size());
         EXPECT_GE(kinds, 3);
@@ -161,6 +180,67 @@ TEST(SortLevel, AFullBoxClosesItsLidClearsItsObjectsAndTheNextCycleStartsWhenAll
         EXPECT_LT(box->objectCapacity, int(scene.ObjectsNamed(box->containerObjectName).size()) + 0);
     }
     EXPECT_EQ(scene.handler->containerFilled, 0);
+}
+
+TEST(SortLevel, PlayStartsAtOnceWithNoObjectiveAndNoClock) {
+    engine::World world(match_test::Options());
+    SortScene scene = SortScene::Load(world);
+    EXPECT_EQ(GameHandler::gameState, GameState::GameStart);
+    CanvasManager* hud = CanvasManager::instance;
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->objective->activeSelf());
+    EXPECT_FALSE(hud->TimerObj->activeSelf());
+    EXPECT_FALSE(hud->hintParent->activeSelf()) << "no hints either";
+    EXPECT_TRUE(scene.pointer()->isCamActive);
+    world.RunSeconds(30.0f);
+    EXPECT_EQ(GameHandler::gameState, GameState::GameStart) << "nothing runs out";
+}
+
+TEST(SortLevel, PauseHoldsTheDragsAndResumeGivesThemBack) {
+    engine::World world(match_test::Options());
+    SortScene scene = SortScene::Load(world);
+    CanvasManager* hud = CanvasManager::instance;
+    hud->GamePause();
+    EXPECT_EQ(GameHandler::gameState, GameState::GamePaused);
+    EXPECT_TRUE(hud->pausePanel->activeSelf());
+    EXPECT_FALSE(scene.pointer()->isCamActive);
+    hud->Resume();
+    EXPECT_EQ(GameHandler::gameState, GameState::GameStart);
+    EXPECT_FALSE(hud->pausePanel->activeSelf());
+    EXPECT_TRUE(scene.pointer()->isCamActive);
+}
+
+TEST(SortLevel, IsWonWhenNothingIsLeftToSortLikeAMatchLevel) {
+    engine::World world(match_test::Options());
+    engine::PlayerPrefs::SetInt("LevelSelected", 6);
+    engine::PlayerPrefs::SetInt("LevelCompleted", 5);
+    engine::PlayerPrefs::SetInt("Tutorial", 1);  // a player past the tutorial: no level shift
+    SortScene scene = SortScene::Load(world);
+    scene.SortEverything();
+    ASSERT_EQ(GameHandler::gameState, GameState::LevelComplete) << "at once, when no box can be given a kind";
+    for (const auto& kind : scene.handler->activeObjects)
+        EXPECT_LE(scene.ObjectsNamed(kind.name).size(), 1u) << kind.name << ": too few left to fill a box";
+    CanvasManager* hud = CanvasManager::instance;
+    world.RunSeconds(1.9f);
+    EXPECT_FALSE(hud->levelComplete->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelSelected", 1), 6);
+    world.RunSeconds(0.2f);
+    EXPECT_TRUE(hud->levelComplete->activeSelf()) << "2 s after the end";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerCash", 0), 10);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelSelected", 1), 7);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), 6);
+    EXPECT_FALSE(scene.pointer()->isCamActive) << "no more drags once the level has ended";
+    game::AudioManager* am = game::AudioManager::am;
+    ASSERT_NE(am, nullptr);
+    EXPECT_EQ(am->levelEndAudio->clip, am->winSound);
+    EXPECT_TRUE(am->levelEndAudio->isPlaying());
+    const size_t adsBefore = engine::LogCapture::Count("Adsmanager is Null");
+    world.RunSeconds(1.1f);
+    EXPECT_EQ(engine::LogCapture::Count("Adsmanager is Null"), adsBefore + 1) << "the interstitial, 1 s after the panel";
+    EXPECT_EQ(GameHandler::gameState, GameState::LevelComplete);
+
+    hud->RestartScene();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelSelected", 1), 6) << "a restart replays the sort level";
 }
 
 }  // namespace
