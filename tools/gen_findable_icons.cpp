@@ -149,7 +149,9 @@ private:
         const std::string mesh = renderer.value("mesh", "");
         const json materials = renderer.value("materials", json::array());
         if (materials.empty()) throw std::runtime_error(file_ + ": " + path + ": MeshRenderer: field 'materials': empty");
-        const auto colourOf = [&](int slot) { return MaterialColour(materials[size_t(std::min<int>(slot, int(materials.size()) - 1))]); };
+        const auto colourOf = [&](int slot) {
+            return MaterialColour(materials[size_t(std::min<int>(slot, int(materials.size()) - 1))], path);
+        };
         if (const auto shape = ShapeNamed(mesh)) {
             parts.push_back({*shape, matrix, colourOf(0)});
             return;
@@ -162,8 +164,8 @@ private:
         }
     }
 
-    glm::vec3 MaterialColour(const json& name) {
-        const fs::path file = Find(name.get<std::string>() + ".material.json", "MeshRenderer: field 'materials'");
+    glm::vec3 MaterialColour(const json& name, const std::string& path) {
+        const fs::path file = Find(name.get<std::string>() + ".material.json", path + ": MeshRenderer: field 'materials'");
         const json colour = ReadJson(file).value("color", json::array({1, 1, 1, 1}));
         return {colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>()};
     }
@@ -242,7 +244,10 @@ void Box(glm::vec3 o, glm::vec3 d, glm::vec3 half, Hit& best) {
         }
         float a = (-half[i] - o[i]) / d[i], b = (half[i] - o[i]) / d[i];
         if (a > b) std::swap(a, b);
-        if (a > near) near = a, axis = i;
+        if (a > near) {
+            near = a;
+            axis = i;
+        }
         far = std::min(far, b);
     }
     if (near > far || axis < 0) return;
@@ -274,17 +279,15 @@ float TorusDistance(glm::vec3 p) {
 
 void Torus(glm::vec3 o, glm::vec3 d, Hit& best) {
     // Marched from where the ray enters the torus's box, in steps of the distance in its own space.
-    Hit box;
-    Box(o, d, HalfSize(Shape::Torus) + glm::vec3(1e-3f), box);
-    const bool inside = std::abs(o.x) <= 0.5f && std::abs(o.y) <= kTorusTube && std::abs(o.z) <= 0.5f;
-    float t = inside ? 0.0f : box.t;
-    if (!std::isfinite(t)) return;
+    const glm::vec3 half = HalfSize(Shape::Torus) + glm::vec3(0.01f);
+    Hit entry;
+    Box(o, d, half, entry);
+    if (!std::isfinite(entry.t)) return;
     const float speed = glm::length(d);
+    float t = entry.t;
     for (int step = 0; step < 256; ++step) {
         const glm::vec3 p = o + d * t;
-        if (std::abs(p.x) > 0.51f || std::abs(p.y) > kTorusTube + 0.01f || std::abs(p.z) > 0.51f) {
-            if (step > 0) return;
-        }
+        if (glm::any(glm::greaterThan(glm::abs(p), half + glm::vec3(1e-3f)))) return;  // through and out
         const float distance = TorusDistance(p);
         if (distance < 1e-5f) {
             const float ring = std::sqrt(p.x * p.x + p.z * p.z);
@@ -483,6 +486,7 @@ int main(int argc, char** argv) {
     // The camera's turn, then its tilt: the object turned the other way, seen from the front.
     const glm::mat4 view = glm::mat4_cast(glm::inverse(EulerToQuat({kPitchDegrees, kYawDegrees, 0.0f})));
     try {
+        fs::create_directories(content / "icons");
         TemplateReader reader(content);
         for (const fs::path& file : templates) {
             const std::string name = file.filename().string();
