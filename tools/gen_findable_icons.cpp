@@ -10,6 +10,7 @@
 // darker tone of its own colour, wide round the silhouette and thin inside. Three-by-three pixel
 // blocks are then averaged down to the icon.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -404,6 +406,8 @@ std::vector<Sample> Render(const std::vector<Part>& parts, float& depthTolerance
 
 // The outline colour each pixel takes, if any: that of the nearest surface in front of it within
 // the outline's width (wide over the background, thin over another surface).
+constexpr std::pair<int, int> kNeighbours[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
 std::vector<std::optional<glm::vec3>> Outlines(const std::vector<Sample>& samples, float tolerance) {
     const auto at = [&](int x, int y) -> const Sample& { return samples[size_t(y) * kSize + size_t(x)]; };
     const float wide = kSilhouetteOutline * kSupersample, thin = kInnerOutline * kSupersample;
@@ -415,7 +419,7 @@ std::vector<std::optional<glm::vec3>> Outlines(const std::vector<Sample>& sample
             const Sample& edge = at(x, y);
             if (!std::isfinite(edge.depth)) continue;
             bool isEdge = false;
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            for (const auto& [dx, dy] : kNeighbours) {
                 const int nx = x + dx, ny = y + dy;
                 isEdge = isEdge || nx < 0 || ny < 0 || nx >= kSize || ny >= kSize || at(nx, ny).depth > edge.depth + tolerance;
             }
