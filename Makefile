@@ -12,7 +12,7 @@ TEST_COMPILER := -DCMAKE_CXX_COMPILER=$(CXX)
 endif
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup release run demo test reliability fuzz soak bench content serve-remote web-configure web serve-web test-web clean
+.PHONY: setup release run demo test reliability fuzz soak bench content gallery serve-remote web-configure web serve-web test-web clean
 
 setup:
 	@./scripts/setup
@@ -83,6 +83,14 @@ serve-remote: setup
 content: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(RELEASE) -j$(JOBS) --target content
+
+# Every level scene played from a fresh install and drawn offscreen (objective, play at two camera
+# poses, level complete) into build/gallery/, laid out in build/gallery/index.html.
+gallery: setup
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE) -j$(JOBS) --target gallery
+	@rm -rf build/gallery
+	./$(RELEASE)/tools/gallery build/gallery
 
 # The browser build: emscripten, with libraries built from Debian's sources into a cache outside
 # the checkout (scripts/web-deps). Debian's emscripten finds acorn only through NODE_PATH, and

@@ -308,7 +308,8 @@ void gloss(Canvas& canvas, Vec centre, float rx, float ry, float degrees, float 
     canvas.paint(rotated(ellipse(centre, rx, ry), centre, degrees), {1.0f, 1.0f, 1.0f, opacity});
 }
 
-// ---- findable kinds ---------------------------------------------------------------------
+// ---- things -----------------------------------------------------------------------------
+// The cup, book and apple are the glyphs of the maker's other apps.
 
 void drawCup(Canvas& c)
 {
@@ -360,19 +361,6 @@ void drawApple(Canvas& c)
     gloss(c, {98, 90}, 5, 5, 0, 0.7f);
 }
 
-void drawCandle(Canvas& c)
-{
-    part(c, ellipse({128, 222}, 74, 16), {0.85f, 0.64f, 0.25f});
-    const Colour wax{0.98f, 0.9f, 0.74f};
-    part(c, roundedRect({98, 96}, {158, 222}, 8), wax);
-    part(c, unite(ellipse({128, 98}, 30, 9), capsule({144, 100}, {144, 126}, 6)), wax, 3.0f);
-    c.paint(capsule({128, 96}, {128, 80}, 3), {0.25f, 0.2f, 0.18f});
-    const Shape outerFlame = unite(circle({128, 60}, 18), polygon({{110.5f, 55}, {128, 10}, {145.5f, 55}}));
-    part(c, outerFlame, {1.0f, 0.58f, 0.12f}, 4.0f);
-    c.paint(unite(circle({128, 63}, 9), polygon({{119.5f, 61}, {128, 34}, {136.5f, 61}})), {1.0f, 0.93f, 0.45f});
-    gloss(c, {112, 150}, 5, 26, 0, 0.5f);
-}
-
 void drawClock(Canvas& c)
 {
     const Vec centre{128, 128};
@@ -406,19 +394,6 @@ void drawKey(Canvas& c)
     c.paint(rotated(capsule({110, 123}, {226, 123}, 2.5f), pivot, tilt), {1.0f, 0.95f, 0.7f, 0.9f});
 }
 
-void drawBottle(Canvas& c)
-{
-    const Colour glass{0.2f, 0.62f, 0.32f};
-    const Shape body = unite(roundedRect({84, 110}, {172, 236}, 22), ellipse({128, 114}, 44, 34));
-    part(c, unite(body, roundedRect({110, 40}, {146, 110}, 8)), glass);
-    part(c, roundedRect({104, 48}, {152, 60}, 5), darker(glass, 0.8f), 3.0f);
-    part(c, roundedRect({112, 18}, {144, 48}, 6), {0.72f, 0.52f, 0.3f}, 4.0f);
-    part(c, roundedRect({90, 146}, {166, 200}, 6), {0.98f, 0.93f, 0.78f}, 3.0f);
-    c.paint(ellipse({128, 173}, 18, 12), {0.82f, 0.22f, 0.22f});
-    gloss(c, {100, 160}, 6, 40, 0, 0.45f);
-    gloss(c, {122, 80}, 3, 18, 0, 0.45f);
-}
-
 void drawLamp(Canvas& c)
 {
     part(c, roundedRect({78, 206}, {178, 232}, 12), {0.45f, 0.3f, 0.22f});
@@ -446,33 +421,6 @@ void drawMug(Canvas& c)
     for (float x : {88.0f, 128.0f})
         c.paint(polyline({{x, 56}, {x - 8, 44}, {x, 32}, {x - 8, 20}}, 4), {0.7f, 0.7f, 0.75f, 0.8f});
     gloss(c, {62, 150}, 5, 44, 0, 0.45f);
-}
-
-void drawTeddy(Canvas& c)
-{
-    const Colour fur{0.72f, 0.48f, 0.26f};
-    const Colour light{0.93f, 0.78f, 0.58f};
-    for (float x : {78.0f, 178.0f})
-        part(c, circle({x, 184}, 26), fur);
-    for (float x : {86.0f, 170.0f})
-        part(c, circle({x, 226}, 22), fur);
-    part(c, ellipse({128, 196}, 56, 50), fur);
-    c.paint(ellipse({128, 204}, 32, 30), light);
-    for (float x : {74.0f, 182.0f}) {
-        part(c, circle({x, 52}, 26), fur);
-        c.paint(circle({x, 54}, 13), light);
-    }
-    part(c, circle({128, 100}, 68), fur);
-    part(c, ellipse({128, 126}, 32, 24), light, 3.0f);
-    c.paint(ellipse({128, 114}, 12, 8), {0.2f, 0.14f, 0.12f});
-    c.paint(polyline({{128, 122}, {128, 134}, {118, 140}}, 2.5f), {0.2f, 0.14f, 0.12f});
-    c.paint(capsule({128, 134}, {138, 140}, 2.5f), {0.2f, 0.14f, 0.12f});
-    for (float x : {102.0f, 154.0f}) {
-        c.paint(circle({x, 86}, 9), {0.12f, 0.1f, 0.1f});
-        c.paint(circle({x - 3, 83}, 3), kWhite);
-    }
-    part(c, unite(polygon({{100, 156}, {128, 168}, {100, 180}}), polygon({{156, 156}, {128, 168}, {156, 180}})),
-         {0.85f, 0.2f, 0.3f}, 3.0f);
 }
 
 void drawBomb(Canvas& c)
@@ -623,12 +571,10 @@ struct Icon {
     void (*draw)(Canvas&);
 };
 
+// The findables' icons are drawn from their templates by gen_findable_icons.
 const Icon kIcons[] = {
-    {"cup", 256, 256, drawCup},           {"book", 256, 256, drawBook},
-    {"apple", 256, 256, drawApple},       {"candle", 256, 256, drawCandle},
     {"clock", 256, 256, drawClock},       {"key", 256, 256, drawKey},
-    {"bottle", 256, 256, drawBottle},     {"lamp", 256, 256, drawLamp},
-    {"mug", 256, 256, drawMug},           {"teddy", 256, 256, drawTeddy},
+    {"lamp", 256, 256, drawLamp},         {"mug", 256, 256, drawMug},
     {"bomb", 256, 256, drawBomb},         {"pointer", 256, 256, drawPointer},
     {"cross", 256, 256, drawCross},       {"pause", 256, 256, drawPause},
     {"settings", 256, 256, drawSettings}, {"sound", 256, 256, drawSound},

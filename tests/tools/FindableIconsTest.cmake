@@ -1,0 +1,22 @@
+# Draws the findable icons of a copy of the content folder SOURCE in WORK with TOOL. With EXPECT
+# empty the icon ICON must come out as a 256 x 256 PNG; else the tool must fail with a message
+# that matches EXPECT.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${SOURCE}/ DESTINATION ${WORK})
+foreach(file ${REMOVE})
+  file(REMOVE ${WORK}/${file})
+endforeach()
+execute_process(COMMAND ${TOOL} ${WORK} RESULT_VARIABLE status ERROR_VARIABLE message)
+if(EXPECT)
+  if(status EQUAL 0 OR NOT message MATCHES "${EXPECT}")
+    message(FATAL_ERROR "expected a failure saying \"${EXPECT}\"; status ${status}, said: ${message}")
+  endif()
+  return()
+endif()
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "failed: ${message}")
+endif()
+file(READ ${WORK}/icons/${ICON}.png header LIMIT 24 HEX)
+if(NOT header MATCHES "^89504e470d0a1a0a0000000d4948445200000100" OR NOT header MATCHES "00000100$")
+  message(FATAL_ERROR "icons/${ICON}.png is not a 256 x 256 PNG: ${header}")
+endif()
