@@ -84,7 +84,7 @@ def build(level):
         for template, pos, yaw in things[:round(len(things) * level["clutter"] / 5)]:
             r.place(template, pos, yaw, group=g)
 
-    dressing(0, "FabricPlum", [
+    dressing(0, "FabricNavy", [
         ("AtticJars", sh(.22, .49, -.02), 0), ("BookStack", sh(-.2, 1.4, 0), 10), ("AtticHatBox", (.7, F, 1.2), 0),
         ("AtticJars", tb(.1, .155, -.05), 40), ("BookRowA", sh(-.2, .94, 0), 0), ("AtticHatBox", (-.3, F, .05), 0),
         ("StorageBox", sh(-.22, .04, -.02), 0), ("VaseTall", win(.25, 0, -.12), 0), ("AtticJars", (-.4, F, 1.05), 0),
@@ -94,7 +94,7 @@ def build(level):
         ("StorageBox", sh(.22, .94, -.02), 0), ("AtticJars", win(-.25, 0, -.12), 0), ("AtticHatBox", (.65, F, 1.2), 0),
         ("BookRowC", sh(-.15, .94, 0), 0), ("Basket", (1.25, F, 1.3), 0), ("BookStack", rc(0, .465, -.05), 20),
         ("AtticJars", (.55, rug, -.75), 0)])
-    dressing(2, "FabricNavy", [
+    dressing(2, "FabricPlum", [
         ("AtticJars", sh(.25, .04, -.02), 90), ("AtticHatBox", sh(-.25, .49, -.02), 0), ("BookStack", sh(.2, .94, 0), -10),
         ("AtticJars", tb(-.2, .62, .15), 0), ("StorageBox", (1.25, F, 1.3), 90), ("BookRowB", sh(-.28, 1.4, 0), 0),
         ("AtticHatBox", (1.0, F, -.9), 0), ("AtticJars", win(-.25, 0, -.12), 0), ("Basket", (-.45, F, 1.0), 0),

@@ -7,7 +7,7 @@ from rooms import garden_shed_things  # noqa: F401  (registers the shed's furnit
 
 SHELL = "GardenShed"
 FURNITURE[SHELL] = shell(SHELL, "ShedFloor", "ShedFloorSeam", "ShedBoards", "ShedBoardsLow")
-FURNITURE["ShedTarp"] = root_only("ShedTarp", "cube", (1.3, .01, 1.0), "ShedTarpBlue")
+FURNITURE["ShedTarp"] = root_only("ShedTarp", "cube", (1.3, .01, 1.0), "ShedTarpOrange")
 TITLE = "Garden shed"
 KINDS = ["wateringcan", "trowel", "glove"]
 BACKGROUND = [0.64, 0.80, 0.70, 1]
@@ -81,17 +81,17 @@ def build(level):
         for template, pos, yaw in things[:round(len(things) * level["clutter"] / 5)]:
             r.place(template, pos, yaw, group=g)
 
-    dressing(0, "ShedTarpBlue", [
+    dressing(0, "ShedTarpOrange", [
         ("ShedSeedPackets", pb(.05, .85, .1), 0), ("ShedTwineBall", sv(.22, 1.515, -.02), 0), ("ShedSeedPackets", sk(.1, .38, -.2), 20),
         ("ShedBucket", (-1.0, F, 1.0), 0), ("ShedSeedTray", sv(-.22, 1.515, 0), -5), ("ShedTwineBall", (.2, tarp, -.5), 0),
         ("Succulent", (H - .13, sill, .6), 0), ("ShedSeedPackets", pb(-.2, .85, .15), -30), ("StorageBox", sv(.2, 1.065, 0), 90),
         ("ShedTwineBall", (-.05, F, -1.05), 0)])
-    dressing(1, "ShedTarpOrange", [
+    dressing(1, "ShedTarpGreen", [
         ("ShedSeedTray", pb(-.45, .85, -.05), 0), ("ShedTwineBall", sv(-.25, .615, -.02), 0), ("ShedSeedPackets", pb(.5, .85, -.08), 40),
         ("ShedBucket", (.85, F, -1.35), 0), ("ShedSeedTray", sv(.2, .615, 0), 5), ("Succulent", (H - .13, sill, 1.1), 0),
         ("ShedTwineBall", (-.3, tarp, -.05), 0), ("ShedSeedPackets", wb(0, .395, -.15), 30), ("StorageBox", sv(-.2, 1.515, 0), 90),
         ("ShedTwineBall", (1.0, F, .85), 0)])
-    dressing(2, "ShedTarpGreen", [
+    dressing(2, "ShedTarpBlue", [
         ("ShedSeedTray", pb(.45, .85, -.05), -10), ("ShedTwineBall", sv(.22, .165, -.02), 0), ("ShedSeedPackets", pb(.05, .85, .02), 0),
         ("ShedBucket", (-1.05, F, -1.0), 0), ("ShedSeedTray", sv(.2, 1.065, 0), 0), ("Succulent", (H - .13, sill, .6), 0),
         ("ShedTwineBall", (.25, tarp, -.5), 0), ("ShedSeedPackets", sk(.05, .38, .05), -20), ("StorageBox", sv(.2, 1.515, 0), 90),
