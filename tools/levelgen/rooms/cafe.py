@@ -48,6 +48,13 @@ def build(level):
     r.place("CafeMugRow", counter(-1.0, .485, -.05))
     r.place("CafeCoffeeBags", rack(-.3, 1.38, 0), 90)
     r.place("SmallPlant", sq2(-.18, .72, .18))
+    r.place("CafeCoatStand", (1.62, F, -1.62))
+    r.place("CafeNapkinHolder", bt1(0, .74, .25), 30)
+    r.place("CafeBudVase", bt2(.15, .74, -.15))
+    r.place("CafeNapkinHolder", sq1(-.2, .72, -.2), 90)
+    r.place("CafeBudVase", sq2(.2, .72, .2))
+    r.place("CafeNewspaper", bench(0, .46, -.08), -90)
+    r.place("CafeNapkinHolder", counter(.64, top, .22))
     for pos in ((.35, F + WALL, -.2), (.75, F + WALL, -1.25), (-.6, F + WALL, .95), (.6, F + WALL, .95)):
         r.place("CafePendantLamp", pos)
 
@@ -86,7 +93,7 @@ def build(level):
     shakers = [("counter R", 0), ("counter M", 0), ("machine top", 0), ("cubby 1 low", 0), ("cubby 3 low", 0),
                ("cubby 2 up", 0), ("shelf R", 0), ("rack 1 L", 0), ("rack 2", 0), ("rack 3", 0), ("bench L", 0),
                ("square 2", 0), ("bistro 1 far", 0), ("chair 1", 0), ("chair 3", 0), ("stool R", 0),
-               ("under bistro", 0), ("sill R", 0), ("sack top", 0)]
+               ("under bistro", 0), ("sack top", 0)]
     for where, yaw in shakers:
         r.candidate(2, "saltshaker", spot[where], yaw, where=where)
 

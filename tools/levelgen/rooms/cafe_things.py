@@ -242,6 +242,46 @@ def coffee_sack():
     return t
 
 
+@furniture
+def napkin_holder():
+    t = T("CafeNapkinHolder")
+    t.box("Base", (0, .01, 0), (.14, .02, .08), "Chrome")
+    t.box("Napkins", (0, .07, 0), (.12, .1, .05), "FabricWhite")
+    for z in (-.03, .03):
+        t.box("Side", (0, .06, z), (.13, .09, .006), "Chrome")
+    return t
+
+
+@furniture
+def bud_vase():
+    t = T("CafeBudVase")
+    t.cyl("Vase", (0, .07, 0), .06, .14, "CeramicTeal")
+    t.cyl("Stem", (0, .18, 0), .01, .1, "LeafDark")
+    t.sph("Flower", (0, .24, 0), .06, "FlowerYellow")
+    return t
+
+
+@furniture
+def coat_stand():
+    t = T("CafeCoatStand")
+    t.cyl("Base", (0, .02, 0), .4, .04, "WoodWalnut")
+    t.cyl("Pole", (0, .85, 0), .05, 1.65, "WoodWalnut")
+    for a in (0, 120, 240):
+        t.add("Hook", "capsule", (0, 1.55, 0), (.03, .3), "WoodWalnut", (0, a, 55))
+    t.sph("Coat", (.12, 1.3, 0), (.24, .6, .3), "FabricNavy")
+    t.sph("Scarf", (-.1, 1.4, .05), (.12, .3, .12), "FabricRose")
+    return t
+
+
+@furniture
+def newspaper():
+    t = T("CafeNewspaper")
+    t.box("Paper", (0, .006, 0), (.36, .012, .26), "Paper", (0, 8, 0))
+    for z in (-.06, 0, .06):
+        t.box("Column", (-.05, .013, z), (.2, .002, .03), "WoodGrey", (0, 8, 0))
+    return t
+
+
 # ---------------------------------------------------------------- lookalikes: bread, small cakes, shakers and jars
 @furniture
 def bread_basket():
