@@ -6,16 +6,23 @@ from layout import Room, F, H, WALL, shell
 import rooms.greenhouse_things  # noqa: F401  (registers the room's materials, findables and furniture)
 
 SHELL = "Greenhouse"
-FURNITURE[SHELL] = shell(SHELL, "GhSlate", "GhSlateSeam", "GhGlass", "GhBrick")
-for _label, _yaw, _along in (("Back glazing", 0, "x"), ("Front glazing", 180, "x"), ("Left glazing", -90, "z"),
-                             ("Right glazing", 90, "z")):
-    # White glazing bars over the glass walls, just inside them (inward-facing like the walls).
-    for _i in range(1, 6):
-        _c = -H + _i * 2 * H / 6
-        _wall = {0: (0, H - .02), 180: (0, -H + .02), -90: (-H + .02, 0), 90: (H - .02, 0)}[_yaw]
-        _pos = (_c, 0, _wall[1]) if _along == "x" else (_wall[0], 0, _c)
-        FURNITURE[SHELL].add(_label, "quad", (_pos[0], .9 + (WALL - .9) / 2, _pos[2]), (.04, WALL - .9), "GhFrame",
-                             (0, _yaw, 0))
+
+
+def glazed_shell():
+    """The room's shell with white glazing bars over the glass walls, just inside them (inward-facing
+    like the walls, so they vanish with a wall seen from outside)."""
+    t = shell(SHELL, "GhSlate", "GhSlateSeam", "GhGlass", "GhBrick")
+    walls = {"Back glazing": ((0, H - .02), 0), "Front glazing": ((0, -H + .02), 180),
+             "Left glazing": ((-H + .02, 0), -90), "Right glazing": ((H - .02, 0), 90)}
+    for label, ((x, z), yaw) in walls.items():
+        for i in range(1, 6):
+            c = -H + i * 2 * H / 6
+            pos = (c, .9 + (WALL - .9) / 2, z) if yaw in (0, 180) else (x, .9 + (WALL - .9) / 2, c)
+            t.add(label, "quad", pos, (.04, WALL - .9), "GhFrame", (0, yaw, 0))
+    return t
+
+
+FURNITURE[SHELL] = glazed_shell()
 TITLE = "Greenhouse"
 KINDS = ["cactus", "mushroom", "carrot"]
 BACKGROUND = [0.66, 0.84, 0.78, 1]
