@@ -23,16 +23,14 @@ engine::ScriptedInput& Script() { return engine::World::Current().Get<engine::In
 LevelPlayer::LevelPlayer()
     : hidden_(false, [](engine::SceneObject*, const std::string&) { return false; }, [](const std::string&) {}) {}
 
-bool LevelPlayer::SortDone() { return drag_.SortDone(); }
-
 void LevelPlayer::Step() {
     const game::GameHandler* gh = game::GameHandler::instance.get();
     if (!gh || engine::Time::time < nextAction_ || !Script().Idle()) return;
+    if (game::GameHandler::gameState != game::GameState::GameStart) return;
     if (gh->levelType == game::LevelType::SortObjects) {
-        if (!drag_.SortDone()) nextAction_ = engine::Time::time + (drag_.PlaySort(Script()) ? kDragSpacing : kTapSpacing);
+        nextAction_ = engine::Time::time + (drag_.PlaySort(Script()) ? kDragSpacing : kTapSpacing);
         return;
     }
-    if (game::GameHandler::gameState != game::GameState::GameStart) return;
     if (gh->levelType == game::LevelType::MatchObjects) {
         nextAction_ = engine::Time::time + (drag_.PlayMatch(Script()) ? kDragSpacing : kTapSpacing);
         return;

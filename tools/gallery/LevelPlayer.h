@@ -13,9 +13,6 @@ public:
     LevelPlayer();
 
     void Step();
-    /// A sort level has nothing left to do for the player (its boxes were filled twice over,
-    /// or nothing left can fill one).
-    bool SortDone();
 
 private:
     game::HiddenLevelBot hidden_;

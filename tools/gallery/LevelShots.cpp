@@ -80,18 +80,14 @@ public:
             Play([] { return false; }, 3.0);
             Shoot("later", "later in play");
         }
-        const bool ended = Play([this] { return Won() || (IsSort() && player_.SortDone()); }, kLevelLimit);
+        const bool ended = Play([this] { return Won(); }, kLevelLimit);
         if (!ended) {
             shots_.problem = "not completed in " + std::to_string(int(kLevelLimit)) + " s of game time";
             Shoot("stuck", "where play stood");
             return;
         }
-        if (Won()) {
-            Wait(1.5);  // the panel's entrance
-            Shoot("complete", "level complete");
-        } else {
-            Shoot("complete", "nothing left to sort");
-        }
+        Wait(1.5);  // the panel's entrance
+        Shoot("complete", "level complete");
     }
 
 private:
