@@ -31,7 +31,7 @@ def build(level):
     ch = r.place("KitchenChair", (-.6, F, -.92), 180)
     r.place("KitchenChair", (.02, F, -.92), 180)
     r.place("KitchenChair", (-.3, F, .32))
-    ce = r.place("KitchenChair", (.55, F, -.3), 90)
+    r.place("KitchenChair", (.55, F, -.3), 90)
     tr = r.place("KitchenTrolley", (1.0, F, -1.5))
     r.place("PedalBin", (-1.6, F, -1.05))
     r.place("Plant", (-1.5, F, -1.55))
@@ -43,7 +43,7 @@ def build(level):
         "hob front L": st(-.17, .933, -.15), "hob front R": st(.1, .933, -.15), "hob back R": st(.2, .933, .13),
         "cabinet": cb(0, .92, -.12), "fridge top": fr(-.05, 1.85, 0),
         "sill": win(.3, 0, -.14), "table L": tb(-.34, .76, .1), "table R": tb(.34, .76, -.18),
-        "table mid": tb(.02, .76, .16), "table end": tb(.25, .76, .15), "chair": ch(0, .48, -.02), "end chair": ce(0, .48, -.02),
+        "table mid": tb(.02, .76, .16), "table end": tb(.25, .76, .15), "chair": ch(0, .48, -.02),
         "under table": (-.05, F, -.22),
         "dresser top L": dr(.35, .88, -.13), "dresser top R": dr(-.3, .88, -.13), "dresser cubby": dr(0, .08, -.05),
         "rack low": dr(-.3, 1.265, .05), "rack high": dr(.3, 1.635, .08),
@@ -55,8 +55,7 @@ def build(level):
 
     whisks = [("counter L", 5), ("counter R", -10), ("counter shelf", 45), ("hob front R", 0), ("cabinet", 90),
               ("table L", 30), ("table end", 175), ("chair", 200), ("dresser top L", 170), ("pantry 1", 10),
-              ("pantry 2", 190), ("wall shelf", -90 + 15), ("trolley top", 20), ("trolley low", 170),
-              ("fridge top", 40)]
+              ("pantry 2", 190), ("wall shelf", -90 + 15), ("trolley top", 20), ("trolley low", 170)]
     for where, yaw in whisks:
         r.candidate(0, "whisk", spot[where], yaw, where=where)
 
@@ -68,7 +67,7 @@ def build(level):
         r.candidate(1, "teapot", spot[where], yaw, where=where)
 
     lemons = [("sink", 20), ("counter L", 80), ("counter back", 10), ("hob back R", 0), ("table L", 120),
-              ("table R", 30), ("end chair", 70), ("dresser top L", 10), ("rack high", 100), ("pantry 1", 60),
+              ("table R", 30), ("dresser top L", 10), ("rack high", 100), ("pantry 1", 60),
               ("pantry 3", 140), ("wall shelf", 20), ("sill", 0), ("trolley top", 80), ("under table", 150),
               ("floor by dresser", 30)]
     for where, yaw in lemons:

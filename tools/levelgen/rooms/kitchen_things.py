@@ -220,7 +220,7 @@ def trolley():
             t.cyl("Post", (x, .47, z), .025, .8, "Chrome")
             t.sph("Wheel", (x, .035, z), .06, "MetalBlack")
     for y in (.1, .45, .8):
-        t.box("Tier", (0, y, 0), (.6, .02, .42), "FridgeRed")
+        t.box("Tier", (0, y, 0), (.6, .02, .42), "TinGreen")
     t.cyl("Handle", (0, .9, .21), .02, .56, "Chrome", (0, 0, 90))
     return t
 
