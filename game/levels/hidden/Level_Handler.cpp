@@ -201,7 +201,10 @@ bool Level_Handler::IsBombLevel() const {
 void Level_Handler::LevelObjective() {
     const std::shared_ptr<engine::Sprite> icon = icon_.empty() ? nullptr : icon_[0];
     const std::string name = icon ? UpperCase(icon->name) : "";
-    if (Hud() && Hud()->objectiveText) Hud()->objectiveText->text = (IsBombLevel() ? "DIFFUSE 5 " : "FIND 5 ") + name;
+    // The count is the level's own: a fixed 5 would tell a lie in every level that asks for
+    // another number.
+    const std::string count = std::to_string(objectsToBeFound) + " ";
+    if (Hud() && Hud()->objectiveText) Hud()->objectiveText->text = (IsBombLevel() ? "DIFFUSE " : "FIND ") + count + name;
     if (Hud() && Hud()->objectiveIcon) Hud()->objectiveIcon->sprite = icon;
     SetActive(Panel(&CanvasManager::objective), true);
 }

@@ -131,7 +131,7 @@ TEST(LevelHandler, PutsExactlyTheObjectsToFindIntoPlayWithHalfTransparentIcons) 
     }
 }
 
-TEST(LevelHandler, ObjectiveNamesTheIconInCapitalsWithAFixedFive) {
+TEST(LevelHandler, ObjectiveNamesTheCountToFindAndTheIconInCapitals) {
     struct Case {
         game::LevelType type;
         int toFind;
@@ -139,7 +139,7 @@ TEST(LevelHandler, ObjectiveNamesTheIconInCapitalsWithAFixedFive) {
     };
     using game::LevelType;
     for (const Case c : {Case{LevelType::GenericLevel, 5, "FIND 5 CUP"}, Case{LevelType::BombLevel, 5, "DIFFUSE 5 CUP"},
-                         Case{LevelType::GenericLevel, 3, "FIND 5 CUP"}, Case{LevelType::BombLevel, 7, "DIFFUSE 5 CUP"}}) {
+                         Case{LevelType::GenericLevel, 3, "FIND 3 CUP"}, Case{LevelType::BombLevel, 7, "DIFFUSE 7 CUP"}}) {
         SCOPED_TRACE(c.text);
         engine::World world(hidden_test::Options());
         HiddenLevel level = HiddenLevel::Build(world, LevelLayout{.type = c.type, .objectsToBeFound = c.toFind});
