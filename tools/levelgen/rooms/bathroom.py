@@ -2,6 +2,7 @@
 bars to find."""
 from assets import FURNITURE, MESHES, CANDIDATES, MATERIALS, P, T, furniture, rug_template
 from dressing import prim
+from geom import rnd
 from layout import Room, F, H, shell
 
 MATERIALS.update({
@@ -225,9 +226,10 @@ def towel_stack(name, colours):
 
 
 FURNITURE["BathMat"] = rug_template("BathMat", "cube", (1.3, .012, .8), "BathEnamel")
-FURNITURE["BathTowelStackCoral"] = towel_stack("BathTowelStackCoral", ["BathTowelCoral", "BathEnamel", "BathTowelCoral"])
-FURNITURE["BathTowelStackNavy"] = towel_stack("BathTowelStackNavy", ["BathTowelNavy", "BathTowelSand"])
-FURNITURE["BathTowelStackMint"] = towel_stack("BathTowelStackMint", ["BathTowelMint", "BathTowelLilac", "BathTowelMint"])
+for name, colours in (("BathTowelStackCoral", ["BathTowelCoral", "BathEnamel", "BathTowelCoral"]),
+                      ("BathTowelStackNavy", ["BathTowelNavy", "BathTowelSand"]),
+                      ("BathTowelStackMint", ["BathTowelMint", "BathTowelLilac", "BathTowelMint"])):
+    FURNITURE[name] = towel_stack(name, colours)
 
 
 def hanging_towel(name, colour):
@@ -355,28 +357,30 @@ def build(level):
         "cabinet top L": cab(-.15, .9, 0), "cabinet top R": cab(.18, .9, 0), "cabinet shelf": cab(0, .465, -.02),
         "cabinet shelf R": cab(.16, .465, 0), "wall shelf": wsh(.2, 0, -.12),
         "scale": sc(0, .05, .08), "floor by tub": (.4, F, .92), "floor by plant": (1.1, F, 1.15),
-        "floor by washstand": (1.15, F, -.55), "floor behind toilet": (-.8, F, -1.55),
+        "floor by washstand": (1.15, F, -.55),
     }
 
     ducks = [("tub water L", 170), ("tub water R", 200), ("tub deck", 150), ("tub rim end", 250), ("sill L", 200),
              ("counter R", ws.yaw(0)), ("shelf mid L", ws.yaw(0)), ("shelf low R", ws.yaw(20)),
              ("towels 1", sh.yaw(90)), ("towels top", sh.yaw(95)), ("cistern", 20), ("basket", 60),
-             ("bench L", 120), ("cabinet top L", cab.yaw(90)), ("under bench R", bb.yaw(0)), ("scale", 200), ("floor by plant", 230)]
+             ("bench L", 120), ("cabinet top L", cab.yaw(90)), ("under bench R", bb.yaw(0)), ("scale", 200),
+             ("floor by plant", 230)]
     for where, yaw in ducks:
         r.candidate(0, "rubberduck", spot[where], yaw, where=where)
 
     brushes = [("tub deck", 90), ("tub rim back", 5), ("sill R", 10), ("counter back", ws.yaw(0)),
                ("counter L", ws.yaw(90)), ("shelf mid R", ws.yaw(15)), ("shelf low L", ws.yaw(-10)),
                ("ledge L", ml.yaw(0)), ("towels 2", sh.yaw(0)), ("towels 0", sh.yaw(8)), ("cistern", 180),
-               ("toilet lid", 35), ("basket", 30), ("bench R", 85), ("cabinet shelf", cab.yaw(0)), ("wall shelf", wsh.yaw(0)), ("under bench L", bb.yaw(0)),
-               ("floor by washstand", 40)]
+               ("toilet lid", 35), ("basket", 30), ("bench R", 85), ("cabinet shelf", cab.yaw(0)),
+               ("wall shelf", wsh.yaw(0)), ("under bench L", bb.yaw(0)), ("floor by washstand", 40)]
     for where, yaw in brushes:
         r.candidate(1, "toothbrush", spot[where], yaw, where=where)
 
     soaps = [("tub deck", 80), ("tub rim end", 90), ("tub rim back", 0), ("sill L", 10), ("sill R", -12),
              ("counter R", ws.yaw(10)), ("shelf mid L", ws.yaw(0)), ("shelf low R", ws.yaw(0)), ("ledge R", ml.yaw(0)),
-             ("towels 3", sh.yaw(0)), ("towels 1", sh.yaw(-8)), ("toilet lid", 30), ("bench L", 70), ("cabinet top R", cab.yaw(0)),
-             ("cabinet shelf R", cab.yaw(10)), ("wall shelf", wsh.yaw(20)),             ("under bench R", bb.yaw(0)), ("floor by basket", 40), ("floor by tub", 20)]
+             ("towels 3", sh.yaw(0)), ("towels 1", sh.yaw(-8)), ("toilet lid", 30), ("bench L", 70),
+             ("cabinet top R", cab.yaw(0)), ("cabinet shelf R", cab.yaw(10)), ("wall shelf", wsh.yaw(20)),
+             ("under bench R", bb.yaw(0)), ("floor by basket", 40), ("floor by tub", 20)]
     for where, yaw in soaps:
         r.candidate(2, "soapbar", spot[where], yaw, where=where)
 
@@ -419,7 +423,7 @@ def moving_things(room, tub):
     """Foam bubbles bobbing on the bath water."""
     for i, (x, z, d) in enumerate(((-.05, .2, .09), (.06, .14, .07), (.2, .22, .1), (.55, -.15, .08))):
         p = tub(x, .42 + d / 2, z)
-        room.inline({"name": f"Bubble {i + 1}", "position": [round(v, 3) for v in p],
+        room.inline({"name": f"Bubble {i + 1}", "position": rnd(p, 3),
                      "components": [{"type": "loopMovement", "movementAxis": 1, "delta": .015, "speed": 1.2 + .3 * i,
                                      "isWave": True, "waveValue": .5}],
                      "children": [prim("Foam", "sphere", (0, 0, 0), (d, d * .8, d), "BathBubble")]})

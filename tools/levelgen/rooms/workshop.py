@@ -2,6 +2,7 @@
 hammers, wrenches and screwdrivers to find among the other tools."""
 from assets import FURNITURE, MESHES, CANDIDATES, MATERIALS, P, T, furniture
 from dressing import prim
+from geom import rnd
 from layout import Room, F, H, shell
 
 MATERIALS.update({
@@ -23,7 +24,8 @@ MATERIALS.update({
     # the findables
     "HammerSteel": [0.52, 0.56, 0.62], "HammerHandle": [0.86, 0.28, 0.18], "HammerGrip": [0.14, 0.14, 0.16],
     "WrenchChrome": [0.76, 0.79, 0.83], "WrenchGrip": [0.16, 0.40, 0.86],
-    "ScrewdriverHandle": [1.0, 0.80, 0.10], "ScrewdriverBand": [0.12, 0.12, 0.14], "ScrewdriverShaft": [0.70, 0.72, 0.76],
+    "ScrewdriverHandle": [1.0, 0.80, 0.10], "ScrewdriverBand": [0.12, 0.12, 0.14],
+    "ScrewdriverShaft": [0.70, 0.72, 0.76],
 })
 
 SHELL = "Workshop"
@@ -404,8 +406,9 @@ def build(level):
     for where, yaw in wrenches:
         r.candidate(1, "wrench", spot[where], yaw, where=where)
 
-    drivers = [("bench R", 160), ("by vice", 95), ("bench shelf L", 0), ("bench shelf R", 190), ("cabinet L", tc.yaw(0)),
-               ("shelf 1 L", sh.yaw(0)), ("shelf 2", sh.yaw(10)), ("shelf top", sh.yaw(180)), ("crate 1", cr1.yaw(-10)),
+    drivers = [("bench R", 160), ("by vice", 95), ("bench shelf L", 0), ("bench shelf R", 190),
+               ("cabinet L", tc.yaw(0)), ("shelf 1 L", sh.yaw(0)), ("shelf 2", sh.yaw(10)), ("shelf top", sh.yaw(180)),
+               ("crate 1", cr1.yaw(-10)),
                ("plank M", 100), ("toolbox", tb.yaw(180)), ("drum", 250), ("planks", ps.yaw(0)),
                ("floor by reel", 20), ("floor by bucket", 40), ("under sawhorse", 150)]
     for where, yaw in drivers:
@@ -441,7 +444,7 @@ def build(level):
 def moving_things(room, grinder):
     """The grinder's stone spinning and its pilot light blinking."""
     stone = grinder(.205, .11, 0)
-    room.inline({"name": "Grinding stone", "position": [round(v, 3) for v in stone],
+    room.inline({"name": "Grinding stone", "position": rnd(stone, 3),
                  "components": [{"type": "Rotate", "rotateDirection": [1, 0, 0], "speed": 12}],
                  "children": [prim("Stone", "cylinder", (0, 0, 0), (.15, .02, .15), "ShopGrinderWheel", rot=[0, 0, 90]),
                               prim("Notch", "cube", (0, .06, 0), (.042, .03, .03), "ShopOutline")]})
