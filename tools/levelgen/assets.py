@@ -1,8 +1,33 @@
 """Materials, composite meshes (candidates, curtains) and furniture/decor templates."""
 from geom import scale_for, part_bounds, merge, rnd
 
+
+class Registry(dict):
+    """Names every generator shares: a name defined twice, differently, stops the run instead of
+    one room's thing silently replacing another's."""
+
+    def __init__(self, what, entries=()):
+        super().__init__()
+        self.what = what
+        self.update(entries)
+
+    def __setitem__(self, name, value):
+        if name in self and self[name] is not value and self[name] != value:
+            raise SystemExit(f"{self.what} {name!r} is defined twice, differently")
+        super().__setitem__(name, value)
+
+    def update(self, *args, **entries):
+        for name, value in dict(*args, **entries).items():
+            self[name] = value
+
+    def setdefault(self, name, value=None):
+        if name not in self:
+            self[name] = value
+        return self[name]
+
+
 # ---------------------------------------------------------------- materials
-MATERIALS = {
+MATERIALS = Registry("material", {
     # room shells
     "FloorOak": [0.76, 0.58, 0.40], "FloorSeam": [0.60, 0.44, 0.30], "FloorBirch": [0.86, 0.74, 0.58],
     "FloorBirchSeam": [0.72, 0.60, 0.46], "RoomBase": [0.36, 0.28, 0.24],
@@ -48,7 +73,7 @@ MATERIALS = {
     "CandleWick": [0.15, 0.12, 0.10],
     "BottleGlass": [0.20, 0.60, 0.32], "BottleCork": [0.72, 0.52, 0.32], "BottleLabel": [0.98, 0.95, 0.86],
     "BottleDot": [0.86, 0.20, 0.20],
-}
+})
 
 
 def material_files():
@@ -67,7 +92,7 @@ def mesh_bounds(parts):
     return merge([part_bounds(p["shape"], p["position"], p.get("rotation", (0, 0, 0)), p["scale"]) for p in parts])
 
 
-MESHES = {}
+MESHES = Registry("mesh")
 
 MESHES["cup"] = [
     P("cylinder", (0, .01, 0), (.30, .02), 2),            # saucer
@@ -149,14 +174,14 @@ MESHES["bottle"] = [
 MESHES["curtain"] = [P("quad", (-.135 + i * .09, .66, 0), (.095, 1.32), 0, (0, 28 if i % 2 else -28, 0))
                      for i in range(4)] + [P("quad", (0, 1.29, -.03), (.38, .07), 0)]
 
-CANDIDATES = {  # kind -> (template name, mesh, materials per slot)
+CANDIDATES = Registry("findable kind", {  # kind -> (template name, mesh, materials per slot)
     "cup": ("Cup", "cup", ["CupBlue", "Coffee", "Porcelain"]),
     "book": ("Book", "book", ["BookRed", "BookPages", "BookGold"]),
     "apple": ("Apple", "apple", ["AppleRed", "AppleStem", "AppleLeaf"]),
     "teddy": ("Teddy", "teddy", ["TeddyFur", "TeddyTan", "TeddyBow", "TeddyEye"]),
     "candle": ("Candle", "candle", ["CandleWax", "CandleFlame", "CandleHolder", "CandleWick"]),
     "bottle": ("Bottle", "bottle", ["BottleGlass", "BottleCork", "BottleLabel", "BottleDot"]),
-}
+})
 
 
 def candidate_template(kind):
@@ -230,7 +255,7 @@ class T:
         return out
 
 
-FURNITURE = {}
+FURNITURE = Registry("template")
 
 
 def furniture(fn):
