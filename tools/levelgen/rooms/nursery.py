@@ -7,7 +7,8 @@ from layout import Room, F, H, shell
 MATERIALS.update({
     "NurseryCarpet": [0.80, 0.77, 0.86], "NurseryCarpetSeam": [0.74, 0.71, 0.80],
     "NurseryWallLemon": [0.99, 0.94, 0.76], "NurseryWallSky": [0.66, 0.80, 0.90],
-    "NurseryMint": [0.62, 0.84, 0.76], "NurseryLilac": [0.78, 0.70, 0.90], "NurseryPad": [0.99, 0.93, 0.68],
+    "NurseryMint": [0.62, 0.84, 0.76], "NurseryLilac": [0.78, 0.70, 0.90], "NurseryPad": [0.74, 0.86, 0.70],
+    "NurserySheet": [0.99, 0.84, 0.76],
     "NurseryStar": [0.99, 0.86, 0.32], "NurseryMoon": [0.97, 0.97, 0.90],
     "RattlePink": [0.95, 0.34, 0.56], "RattleDot": [0.99, 0.86, 0.22], "RattleHandle": [0.40, 0.80, 0.70],
     "BabyBottleMilk": [0.99, 0.98, 0.93], "BabyBottleCap": [0.30, 0.56, 0.92], "BabyBottleTeat": [0.94, 0.72, 0.42],
@@ -35,11 +36,11 @@ MESHES["rattle"] = [  # lying on its side, head toward +x
 ]
 
 MESHES["babybottle"] = [  # standing
-    P("cylinder", (0, .08, 0), (.13, .16), 0),                       # milk
-    P("cylinder", (0, .19, 0), (.13, .06), 3),                       # empty top of the bottle
-    P("cube", (0, .07, -.066), (.035, .008, .004), 1),               # measuring marks
-    P("cube", (0, .12, -.066), (.035, .008, .004), 1),
-    P("cylinder", (0, .24, 0), (.145, .04), 1),                      # screw cap
+    P("cylinder", (0, .065, 0), (.14, .13), 0),                      # milk
+    P("cylinder", (0, .175, 0), (.14, .09), 3),                      # empty top of the bottle
+    P("cube", (0, .07, -.071), (.035, .008, .004), 1),               # measuring marks
+    P("cube", (0, .14, -.071), (.035, .008, .004), 1),
+    P("cylinder", (0, .24, 0), (.155, .04), 1),                      # screw cap
     P("cylinder", (0, .265, 0), (.08, .015), 2),                     # teat
     P("sphere", (0, .295, 0), (.07, .08, .07), 2),
     P("sphere", (0, .34, 0), (.036, .04, .036), 2),
@@ -70,7 +71,7 @@ def crib():
         for z in (-.33, .33):
             t.box("Post", (x, .475, z), (.06, .95, .06), "NurseryMint")
     t.box("Base", (0, .33, 0), (1.18, .03, .6), "NurseryMint")
-    t.box("Mattress", (0, .405, 0), (1.16, .12, .6), "Mattress")
+    t.box("Mattress", (0, .405, 0), (1.16, .12, .6), "NurserySheet")
     for z in (-.33, .33):
         t.box("Top rail", (0, .92, z), (1.18, .04, .04), "NurseryMint")
         t.box("Bottom rail", (0, .37, z), (1.18, .04, .04), "NurseryMint")
