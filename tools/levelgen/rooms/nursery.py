@@ -105,13 +105,13 @@ def rocking_chair():
         t.add("Rocker", "capsule", (x, .03, 0), (.05, .8), "WoodHoney", (90, 0, 0))
         for z in (-.2, .2):
             t.box("Leg", (x, .23, z), (.04, .38, .04), "WoodHoney")
-        t.box("Post", (x, .76, .23), (.04, .66, .04), "WoodHoney", (-6, 0, 0))
+        t.box("Post", (x, .76, .23), (.04, .66, .04), "WoodHoney", (6, 0, 0))  # leaning back
         t.box("Arm", (x + (.03 if x > 0 else -.03), .66, -.02), (.05, .04, .44), "WoodHoney")
         t.box("Arm post", (x + (.03 if x > 0 else -.03), .55, -.2), (.035, .2, .035), "WoodHoney")
     t.box("Seat", (0, .435, 0), (.5, .05, .48), "WoodHoney")
     t.box("Cushion", (0, .475, -.01), (.42, .04, .4), "FabricSage")
     for y in (.62, .82, 1.02):
-        t.box("Slat", (0, y, .255 + (y - .62) * .1), (.44, .07, .025), "WoodHoney", (-6, 0, 0))
+        t.box("Slat", (0, y, .23 + (y - .76) * .105), (.44, .07, .025), "WoodHoney", (6, 0, 0))
     return t
 
 
@@ -209,7 +209,7 @@ def build(level):
         "pad L": ct(-.2, .99, -.02), "pad R": ct(.18, .99, 0),
         "ct shelf L": ct(-.22, .465, -.06), "ct shelf R": ct(.22, .465, -.06),
         "ct low L": ct(-.22, .06, -.06), "ct low R": ct(.22, .06, -.06),
-        "rocker": rc(0, .495, -.04),
+        "rocker": rc(0, .495, -.075),
         "cubby 1": cb(-.39, .03, -.05), "cubby 2": cb(0, .03, -.05), "cubby 3": cb(.39, .03, -.05),
         "cubby 4": cb(-.39, .415, -.05),
         "cubby 6": cb(.39, .415, -.05),
@@ -224,7 +224,7 @@ def build(level):
     }
 
     rattles = [("crib mid", 20), ("under crib", -30), ("pad R", ct.yaw()), ("ct shelf L", 160), ("ct low R", 10),
-               ("rocker", rc.yaw(80)), ("cubby 1 out", cb.yaw(90)), ("cubby 5 out", cb.yaw(-90)), ("cubby top R", 200),
+               ("rocker", rc.yaw(90)), ("cubby 1 out", cb.yaw(90)), ("cubby 5 out", cb.yaw(-90)), ("cubby top R", 200),
                ("toy box", tb.yaw()), ("sill L", 180), ("shelf", ws.yaw(90)), ("rug", -50), ("floor by plant", 90),
                ("floor by pail", 70)]
     for where, yaw in rattles:
