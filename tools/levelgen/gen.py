@@ -143,15 +143,6 @@ def hidden_level(level, problems):
     return scene
 
 
-def built(level):
-    """While the rooms are being made: whether the curve entry's generator exists yet."""
-    import importlib.util
-    kind, theme = level["kind"], level["room"]
-    if kind == "hidden":
-        return importlib.util.find_spec(f"rooms.{theme}") is not None
-    return theme in {"bomb": bomb.ROOMS_BY_THEME, "match": match.SETS, "sort": sort.SETS}[kind]
-
-
 def main():
     clean()
     problems = []
@@ -160,9 +151,6 @@ def main():
               "match": match.scene, "sort": sort.scene}
     scenes = {"tutorial": tutorial.scene(level_scene)}
     for level in CURVE:
-        if not built(level):
-            print("PENDING", level["scene"])
-            continue
         scenes[level["scene"]] = makers[level["kind"]](level)
     for name, scene in scenes.items():
         write(f"scenes/{name}.json", scene)
