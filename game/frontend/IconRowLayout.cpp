@@ -19,11 +19,16 @@ void IconRowLayout::LateUpdate() {
     }
     if (items.empty()) return;
     width += spacing * float(items.size() - 1);
-    float left = -width * 0.5f;
+    // A row longer than the strip is shrunk as a whole, so every icon stays on screen.
+    const auto* own = gameObject().GetComponent<engine::RectTransform>();
+    const float room = own ? own->sizeDelta.x : width;
+    const float fit = width > room && room > 0.0f ? room / width : 1.0f;
+    float left = -width * fit * 0.5f;
     for (engine::RectTransform* rect : items) {
         // Items are anchored at the row's centre; place each pivot inside its slot.
-        rect->anchoredPosition.x = left + rect->sizeDelta.x * rect->pivot.x;
-        left += rect->sizeDelta.x + spacing;
+        rect->transform().SetLocalScale(glm::vec3(fit));
+        rect->anchoredPosition.x = left + rect->sizeDelta.x * rect->pivot.x * fit;
+        left += (rect->sizeDelta.x + spacing) * fit;
     }
 }
 

@@ -23,6 +23,9 @@
 #include "game/frontend/GameSettings.h"
 #include "game/frontend/IconRowLayout.h"
 #include "game/frontend/LoadingScreen.h"
+#include "engine/input/Screen.h"
+#include "game/levels/hidden/Level_Handler.h"
+#include "support/SceneIndex.h"
 #include "support/UiElements.h"
 
 using frontend_test::calls;
@@ -118,6 +121,23 @@ TEST(Hud, TheTemplateFillsEveryMemberTheLevelsUse) {
                 am->failSound);
     ASSERT_TRUE(am->audioSource && am->levelEndAudio && am->coinAudioSource);
     EXPECT_TRUE(am->audioSource->isPlaying()) << "the level set-up starts the gameplay music";
+}
+
+TEST(Hud, TheLongestRowOfIconsToFindStaysOnScreen) {
+    engine::World world;
+    ASSERT_TRUE(world.Scenes().LoadNow(test::SceneIndex(world, "scenes/cafe.json")));
+    ASSERT_TRUE(world.RunUntil([] { return GameHandler::gameState == GameState::GameStart; }, 10.0f));
+    world.Frame();
+    const auto& icons = GameHandler::instance->level_Handler->hiddeenObjectsIconCopy;
+    ASSERT_GE(icons.size(), 9u) << "the café asks for the most objects";
+    float lastRight = 0.0f;
+    for (const auto& icon : icons) {
+        const auto corners = icon->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].x, 0.0f);
+        EXPECT_LE(corners[2].x, float(engine::Screen::width));
+        EXPECT_GE(corners[0].x, lastRight) << "side by side, not on top of each other";
+        lastRight = corners[2].x;
+    }
 }
 
 TEST(Hud, ALevelSceneGivesItsKindToTheHudsGameHandler) {
