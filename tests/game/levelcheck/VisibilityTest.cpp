@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SceneIndex.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
