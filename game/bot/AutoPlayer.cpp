@@ -188,7 +188,8 @@ void AutoPlayer::CountWin(const Level_Handler* level, const GameHandler* gh) {
     std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %s", levelNumber_,
                   gh ? KindName(gh->levelType) : "?", double(used), what.c_str());
     Report(line);
-    ReportFigures(gh ? KindName(gh->levelType) : "?", level ? level->levelTime : match ? match->levelTime : 0.0f, used);
+    ReportFigures(gh ? KindName(gh->levelType) : "?", level ? level->levelTime : match ? match->levelTime : 0.0f,
+                  figures_.used);
     summary_.secondsUsed += used;
     summary_.objectsFound += found;
     if (used > summary_.slowestSeconds) {
@@ -208,6 +209,8 @@ void AutoPlayer::BeginFigures(int scene) {
 
 void AutoPlayer::WatchFigures(const GameHandler* gh) {
     if (!gh || GameHandler::gameState != GameState::GameStart) return;
+    // The clock runs only in play: revives and hints add to it, so its own reading would not say.
+    figures_.used += float(engine::Time::deltaTime);
     const TouchHandler* touch = gh->touchHandler.get();
     const bool blocked = touch && !touch->canTouch;
     if (blocked && !tapsBlocked_) ++figures_.penalties;

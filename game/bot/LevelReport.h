@@ -14,7 +14,7 @@ struct LevelFigures {
     std::string scene;
     std::string kind;
     float budget = 0.0f;  // seconds on the clock at the start; 0 in a level without one
-    float used = 0.0f;    // seconds of play
+    float used = 0.0f;    // seconds the clock ran (a sort level: seconds in it)
     int taps = 0;         // touches meant to take an object: taps on it, or drags of it
     int penalties = 0;    // rapid-tap penalties
     int cameraMoves = 0;  // orbits and guide gestures
