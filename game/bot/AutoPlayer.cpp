@@ -329,8 +329,10 @@ AutoPlayer::Outcome AutoPlayer::Step() {
             if (engine::Time::time < nextActionTime_ || !Script().Idle()) return Outcome::Playing;
             // Only a win the game stored counts: the panel of an old win may still be up.
             const int won = engine::PlayerPrefs::GetInt(Constant::levelCompleted, 0) - completedAtStart_;
-            if (won > levelsDone_) {
-                levelsDone_ = won;
+            // Sort levels end without a stored win: they count in levelsDone_, not here.
+            if (won > winsCounted_) {
+                winsCounted_ = won;
+                ++levelsDone_;
                 CountWin(level, gh);
             }
             TapButton(hud->levelComplete.get(), "Home");

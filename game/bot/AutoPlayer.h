@@ -61,6 +61,7 @@ private:
     MenuPlayer menu_;
     int levelsWanted_;
     int levelsDone_ = 0;
+    int winsCounted_ = 0;  // stored wins the bot has reported
     int lastScene_ = -2;
     int lastState_ = -1;
     double levelStartTime_ = 0.0;

@@ -30,11 +30,17 @@ namespace {
 
 constexpr int kFirstLevelScene = 2;  // after the splash and the menu
 
+// The loader's reason already starts with the file that the finding names.
+std::string WithoutFile(std::string reason, const std::string& scene) {
+    const std::string prefix = scene + ": ";
+    return reason.rfind(prefix, 0) == 0 ? reason.substr(prefix.size()) : reason;
+}
+
 // The splash and the menu only need to build; bringing them to life would start the game.
 void LintBuilds(engine::World& world, const std::string& scene, LintReport& report) {
     engine::SceneLoader loader(world);
     if (std::string error = loader.BuildScene(engine::ReadContentJson(world.Content(), scene), scene); !error.empty())
-        report.Add(nullptr, "does not build: " + error);
+        report.Add(nullptr, "does not build: " + WithoutFile(error, scene));
     else
         world.AbortBuild();
 }
@@ -49,7 +55,7 @@ std::vector<LintFinding> LintScene(engine::World& world, int index, const LintOp
         return report.Take();
     }
     if (!world.Scenes().LoadNow(index)) {
-        report.Add(nullptr, "does not build: " + world.Scenes().lastFailure());
+        report.Add(nullptr, "does not build: " + WithoutFile(world.Scenes().lastFailure(), scene));
         return report.Take();
     }
     GameHandler* handler = world.FindObjectOfType<GameHandler>(true);
