@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,9 @@ struct LintCase {
     const char* path;  // where the finding is
     const char* rule;  // part of what it says
 };
+
+// Test names say the case, not its bytes.
+void PrintTo(const LintCase& c, std::ostream* out) { *out << c.what; }
 
 std::vector<game::LintFinding> Lint(const LintContent& content) {
     engine::WorldOptions options;
