@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "game/levelcheck/CameraPoses.h"
 #include "game/levelcheck/SightLines.h"
