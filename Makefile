@@ -27,9 +27,12 @@ run: release
 # Plays every level headless with the bot, from a fresh data folder: for machines without a display.
 # In the second level the bot lets the clock run out and revives, once with cash, once with a video.
 # The session is recorded: `hideout --replay build/demo-session.jsonl` plays it again in a window.
+# Each completed level's figures (time, taps, penalties, camera moves, how visible each object to
+# find was) go to build/levels.csv.
 demo: release
 	@rm -rf build/demo-data
-	./$(RELEASE)/app/hideout --headless --data-dir build/demo-data --autoplay all --bot-fail 2 --record build/demo-session.jsonl
+	./$(RELEASE)/app/hideout --headless --data-dir build/demo-data --autoplay all --bot-fail 2 --record build/demo-session.jsonl \
+	  --levels-csv build/levels.csv
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer: the suite runs under both.
 test: setup

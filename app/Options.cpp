@@ -91,6 +91,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         ->type_name("N")
         ->check(Accepts("a level number, 1 or more", [](const std::string& v) { return AtLeast(v, 1); }))
         ->needs(bot);
+    cli.add_option("--levels-csv", o.levelsCsv, "the bot writes a row of figures per completed level to FILE")
+        ->type_name("FILE")
+        ->needs(bot);
     auto* headless = cli.get_option("--headless");
     float seconds = 0.0f;
     auto* secondsOption =

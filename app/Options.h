@@ -17,6 +17,7 @@ struct Options {
     int frames = 60;
     std::optional<int> autoplay;  // levels to play; 0 means every level scene once
     int botFail = 0;  // the bot's level whose clock it lets run out to revive; 0 none
+    std::string levelsCsv;  // the bot's per-level report; empty: none
     std::optional<float> seconds;
     std::map<std::string, std::string> settings;
     std::optional<uint32_t> seed;

@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     int result = 0;
     if (flags->autoplay) {
         game::AutoPlayer bot(world, *flags->autoplay, flags->botFail);
+        if (!flags->levelsCsv.empty()) bot.WriteLevelReport(flags->levelsCsv);
         result = bot.Run();
     } else if (script) {
         result = RunScript(world, *script, *flags);

@@ -15,17 +15,19 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/DragPlayer.h"
+#include "game/camera/CameraMotionControls.h"
 #include "game/core/Constant.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Progress.h"
 #include "game/frontend/CanvasManager.h"
 #include "game/frontend/SceneList.h"
+#include "game/levelcheck/Visibility.h"
 #include "game/levels/hidden/Level_Handler.h"
 #include "game/levels/hidden/Objects_Hidden.h"
 #include "game/levels/hidden/Timer.h"
+#include "game/levels/hidden/TouchHandler.h"
 #include "game/levels/match/MatchObjectsHandler.h"
 
 namespace game {
@@ -35,6 +37,7 @@ constexpr double kTapSpacing = 0.4;     // three taps a second at most: never th
 constexpr double kDragSpacing = 1.2;    // a drag, and the station's or container's glide after it
 constexpr double kLevelLimit = 600.0;   // game seconds before a level counts as stuck
 constexpr double kMenuPatience = 30.0;  // splash and menu together
+constexpr int kReportYawSteps = 12;     // turns around the room per pitch when measuring objects
 
 const char* StateName(GameState s) {
     static const char* names[] = {"LevelLoading", "InitLevel",     "LevelObjective", "GameStart",
@@ -100,18 +103,13 @@ bool AutoPlayer::TapButton(engine::SceneObject* root, const std::string& nameCon
 Objects_Hidden* ReachableObject(glm::vec2& screenPoint) {
     auto* handler = GameHandler::instance ? GameHandler::instance->level_Handler.get() : nullptr;
     engine::Camera* cam = engine::Camera::main();
-    auto* ui = engine::World::Current().Get<engine::UiSystem>();
     if (!handler || !cam) return nullptr;
-    const glm::vec2 screen{float(engine::Screen::width), float(engine::Screen::height)};
     for (const auto& ref : handler->objs_Hidden) {
         Objects_Hidden* target = ref.get();
         if (!target || !target->collider || !target->collider->enabled()) continue;
         const glm::vec3 p = cam->WorldToScreenPoint(target->collider->bounds().center);
         const glm::vec2 point(p);
-        if (p.z <= 0.0f || point.x < 0.05f * screen.x || point.x > 0.95f * screen.x || point.y < 0.12f * screen.y ||
-            point.y > 0.85f * screen.y)
-            continue;
-        if (ui && ui->IsPointerOverUi(point)) continue;
+        if (p.z <= 0.0f || !InTapArea(point)) continue;
         // The game takes the first findable object along the tap's sphere: it must be this one.
         for (const auto& hit : engine::Physics::SphereCastAll(cam->ScreenPointToRay(p), 0.2f)) {
             auto* found = hit.collider ? hit.collider->gameObject().GetComponent<Objects_Hidden>() : nullptr;
@@ -131,6 +129,7 @@ void AutoPlayer::PlayLevel() {
     const LevelType kind = GameHandler::instance ? GameHandler::instance->levelType : LevelType::GenericLevel;
     if (kind == LevelType::MatchObjects || kind == LevelType::SortObjects) {
         const bool dragged = kind == LevelType::MatchObjects ? dragPlayer_.PlayMatch(Script()) : dragPlayer_.PlaySort(Script());
+        figures_.taps += dragged ? 1 : 0;
         nextActionTime_ = engine::Time::time + (dragged ? kDragSpacing : kTapSpacing);
         return;
     }
@@ -141,6 +140,7 @@ void AutoPlayer::PlayLevel() {
     glm::vec2 point;
     if (ReachableObject(point)) {
         Script().Tap(point);
+        ++figures_.taps;
         nextActionTime_ = engine::Time::time + kTapSpacing;
         return;
     }
@@ -149,6 +149,7 @@ void AutoPlayer::PlayLevel() {
     const glm::vec2 from(0.5f * w - 0.15f * w * float(orbitDirection_), 0.45f * h);
     const glm::vec2 to(0.5f * w + 0.15f * w * float(orbitDirection_), 0.45f * h + 0.03f * h);
     Script().Drag(from, to, 0.25f);
+    ++figures_.cameraMoves;
     nextActionTime_ = engine::Time::time + 0.6;
 }
 
@@ -169,12 +170,53 @@ void AutoPlayer::CountWin(const Level_Handler* level, const GameHandler* gh) {
     std::snprintf(line, sizeof line, "level %d %s complete: %.1f s used, %s", levelNumber_,
                   gh ? KindName(gh->levelType) : "?", double(used), what.c_str());
     Report(line);
+    ReportFigures(gh ? KindName(gh->levelType) : "?", level ? level->levelTime : match ? match->levelTime : 0.0f,
+                  figures_.used);
     summary_.secondsUsed += used;
     summary_.objectsFound += found;
     if (used > summary_.slowestSeconds) {
         summary_.slowestSeconds = used;
         summary_.slowest = line;
     }
+}
+
+void AutoPlayer::BeginFigures(int scene) {
+    figures_ = LevelFigures{};
+    figures_.level = levelNumber_;
+    figures_.scene = world_.Scenes().ScenePath(scene);
+    measured_ = false;
+    tapsBlocked_ = false;
+    guideGesturesBefore_ = hidden_.guideGestures();
+}
+
+void AutoPlayer::WatchFigures(const GameHandler* gh) {
+    if (!gh || GameHandler::gameState != GameState::GameStart) return;
+    // The clock runs only in play: revives and hints add to it, so its own reading would not say.
+    figures_.used += float(engine::Time::deltaTime);
+    const TouchHandler* touch = gh->touchHandler.get();
+    const bool blocked = touch && !touch->canTouch;
+    if (blocked && !tapsBlocked_) ++figures_.penalties;
+    tapsBlocked_ = blocked;
+    // How visible the objects are is measured once, as play begins and before any is found.
+    const Level_Handler* level = gh->level_Handler.get();
+    engine::Camera* camera = engine::Camera::main();
+    if (measured_ || !level || !camera || !gh->cameraControls) return;
+    measured_ = true;
+    VisibilityProbe probe(*camera, *gh->cameraControls, kReportYawSteps);
+    for (const auto& ref : level->objs_Hidden_Copy) {
+        if (!ref) continue;
+        figures_.objects.push_back(ref->gameObject().name);
+        figures_.visibility.push_back(probe.Measure(*ref));
+    }
+}
+
+void AutoPlayer::ReportFigures(const std::string& kind, float budget, float used) {
+    figures_.kind = kind;
+    figures_.budget = budget;
+    figures_.used = used;
+    figures_.cameraMoves += hidden_.guideGestures() - guideGesturesBefore_;
+    guideGesturesBefore_ = hidden_.guideGestures();
+    levelReport_.Add(figures_);
 }
 
 void AutoPlayer::ReportSummary() const {
@@ -206,6 +248,7 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         if (scene >= 2) {
             ++levelsPlayed_;
             Report("scene " + std::to_string(scene));
+            BeginFigures(scene);
         }
     }
     if (scene < 2) {
@@ -235,6 +278,7 @@ AutoPlayer::Outcome AutoPlayer::Step() {
         Report("level " + std::to_string(levelNumber_) + " (" +
                (gh ? KindName(gh->levelType) : "?") + ") " + StateName(state));
     }
+    WatchFigures(gh);
     if (engine::Time::time - levelStartTime_ > kLevelLimit) {
         Report("level stuck for " + std::to_string(int(kLevelLimit)) + " s");
         return Outcome::Failed;
@@ -267,8 +311,9 @@ AutoPlayer::Outcome AutoPlayer::Step() {
             if (engine::Time::time < nextActionTime_ || !Script().Idle()) return Outcome::Playing;
             // Only a win the game stored counts: the panel of an old win may still be up.
             const int won = engine::PlayerPrefs::GetInt(Constant::levelCompleted, 0) - completedAtStart_;
-            if (won > levelsDone_) {
-                levelsDone_ = won;
+            if (won > winsCounted_) {
+                winsCounted_ = won;
+                ++levelsDone_;
                 CountWin(level, gh);
             }
             TapButton(hud->levelComplete.get(), "Home");

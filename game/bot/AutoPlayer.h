@@ -7,6 +7,7 @@
 #include "game/bot/BotReviver.h"
 #include "game/bot/DragPlayer.h"
 #include "game/bot/HiddenLevelBot.h"
+#include "game/bot/LevelReport.h"
 #include "game/bot/MenuPlayer.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     int cashSpent() const { return menu_.cashSpent(); }
     /// What the bot bought in the shop, one "Name for $price" each.
     const std::vector<std::string>& bought() const { return menu_.bought(); }
+    /// Writes a row of figures for each level completed to the CSV file at `path` (see
+    /// LevelReport), starting it afresh.
+    void WriteLevelReport(const std::string& path) { levelReport_ = LevelReport(path); }
 
 private:
     enum class Outcome { Playing, Done, Failed };
@@ -48,11 +52,15 @@ private:
     void Report(const std::string& line) const;
     void CountWin(const Level_Handler* level, const GameHandler* gh);
     void ReportSummary() const;
+    void BeginFigures(int scene);
+    void WatchFigures(const GameHandler* gh);
+    void ReportFigures(const std::string& kind, float budget, float used);
 
     engine::World& world_;
     MenuPlayer menu_;
     int levelsWanted_;
     int levelsDone_ = 0;
+    int winsCounted_ = 0;  // stored wins the bot has reported
     int lastScene_ = -2;
     int lastState_ = -1;
     double levelStartTime_ = 0.0;
@@ -65,6 +73,11 @@ private:
     BotReviver reviver_;
     HiddenLevelBot hidden_;
     DragPlayer dragPlayer_;
+    LevelReport levelReport_;
+    LevelFigures figures_;  // of the level scene being played
+    bool measured_ = false;  // figures_ has the visibility of the objects to find
+    bool tapsBlocked_ = false;  // a rapid-tap penalty blocks finding
+    int guideGesturesBefore_ = 0;
 
     // What the final summary says, kept as running figures however long the bot plays.
     struct Summary {

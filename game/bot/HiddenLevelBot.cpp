@@ -73,6 +73,7 @@ std::optional<double> HiddenLevelBot::GuideGesture() {
         default: return std::nullopt;  // the last step is finding an object, as in any level
     }
     report_(std::string("guide: ") + what);
+    ++guideGestures_;
     // The camera takes a new drag only after a moment with no finger down.
     return double(seconds) + 0.5;
 }

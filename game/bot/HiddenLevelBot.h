@@ -32,6 +32,8 @@ public:
     /// Whether this time-out is the bot's own doing; if so, and `mayAct`, one step of letting
     /// the level fail.
     bool LetsItFail(int levelNumber, GameState state, bool mayAct);
+    /// Guide gestures made so far: each moves the camera.
+    int guideGestures() const { return guideGestures_; }
 
 private:
     std::optional<double> GuideGesture();
@@ -43,6 +45,7 @@ private:
     std::set<int> lost_;  // bomb levels already lost once
     bool restarting_ = false;
     size_t objectsLeft_ = 0;
+    int guideGestures_ = 0;
     double lastFind_ = 0.0;
     const void* level_ = nullptr;  // the level these figures are about
 };

@@ -53,7 +53,7 @@ def build(level):
         "along dress form": (1.0, F, .9), "lean on trunk": (-.75, F, .95), "lean by boxes": (H - .23, F, -.97), "below window": (.2, F, 1.4),
     }
 
-    lanterns = [("trunk L", 0, 1), ("shelf 0 R", 20, .9), ("shelf 1 L", -30, .9), ("shelf 2 R", 10, .9),
+    lanterns = [("trunk L", 0, 1), ("shelf 1 L", -30, .9), ("shelf 2 R", 10, .9),
                 ("ledge L", 0, .9), ("table top", 40, .9), ("table shelf L", 0, .9), ("chair seat", 15, .9),
                 ("under chair", 0, .9), ("boxes top", 30, .9), ("open box", -10, .9), ("suitcases", 60, .9),
                 ("by dress form", 0, .9), ("by sheet", 20, .9), ("by rugs", 0, .9)]

@@ -302,7 +302,7 @@ def build(level):
         "floor by plant": (-1.2, F, 1.0),
     }
 
-    staplers = [("desk L", 20), ("desk back R", 100), ("pedestal mid", dk.yaw(90)), ("chair", ch.yaw(90)),
+    staplers = [("desk L", 20), ("desk back R", 100), ("chair", ch.yaw(90)),
                 ("credenza top", 0), ("credenza mid R", 180), ("credenza low L", 0), ("sill L", 0), ("shelf 2", 90),
                 ("shelf 4", 90), ("bookcase top", 45), ("cabinet top", fc.yaw(90)), ("table", 30),
                 ("floor by cooler", 140), ("under desk", 200)]
@@ -317,8 +317,8 @@ def build(level):
     for where, yaw in pencils:
         r.candidate(1, "pencil", spot[where], yaw, where=where)
 
-    scissors = [("desk back R", 0), ("desk L", 120), ("pedestal low", dk.yaw(90)), ("chair", ch.yaw(90)),
-                ("credenza mid R", 0), ("credenza mid L", 180), ("credenza low R", 0), ("sill L", 180),
+    scissors = [("desk back R", 0), ("desk L", 120), ("chair", ch.yaw(90)),
+                ("credenza mid R", 0), ("credenza mid L", 180), ("sill L", 180),
                 ("shelf 2", bc.yaw()), ("shelf 4", bc.yaw(10)),
                 ("cabinet top", 10), ("table", 250), ("floor by bin", 40), ("floor front", 0),
                 ("floor by plant", 0)]
