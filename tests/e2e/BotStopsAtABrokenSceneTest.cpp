@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -15,15 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A copy of the shipped content whose level 2 scene (the living room, after the tutorial) asks
-/// for a sound the content lacks.
+/// A copy of the shipped content whose level 2 scene (the first room after the tutorial) asks for
+/// a sound the content lacks.
 struct ContentWithBrokenLevel2 {
     engine::test::TempFolder folder;
     const std::string dir = folder.File("content");
+    std::string scene;  // its file name
 
     ContentWithBrokenLevel2() {
         fs::copy(fs::path(HIDEOUT_TEST_DATA) / ".." / ".." / "content", dir, fs::copy_options::recursive);
-        std::ofstream(dir + "/scenes/living_room.json")
+        const std::string path = nlohmann::json::parse(std::ifstream(dir + "/scenes.json"))["scenes"][3];
+        scene = fs::path(path).filename().string();
+        std::ofstream(dir + "/" + path)
             << R"({"objects": [{"name": "Level2", "components": [{"type": "AudioSource", "clip": "missing_music"}]}]})";
     }
 };
@@ -50,7 +55,7 @@ TEST(Bot, StopsAtASceneThatCannotBeLoadedHavingCountedTheOneStoredWin) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCompleted", 0), 1);
     EXPECT_EQ(Occurrences(out, " complete: "), 1u) << out;
     EXPECT_NE(out.find("bot: a scene could not be loaded: "), std::string::npos) << out;
-    EXPECT_NE(out.find("living_room.json: object 'Level2' component 'AudioSource' field 'clip'"), std::string::npos) << out;
+    EXPECT_NE(out.find(content.scene + ": object 'Level2' component 'AudioSource' field 'clip'"), std::string::npos) << out;
     EXPECT_EQ(out.find("summary"), std::string::npos) << "no summary of a run that failed";
 }
 

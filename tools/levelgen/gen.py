@@ -176,6 +176,8 @@ def main():
           f"(unused: {sorted(unused)})")
     for p in problems:
         print("OVERLAP", p)
+    if problems:
+        sys.exit("a findable sinks into something: move it or what it sinks into")
 
 
 main()

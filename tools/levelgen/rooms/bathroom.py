@@ -399,7 +399,7 @@ def build(level):
          ("BathTowelStackNavy", sh(-.05, 1.255, 0), sh.yaw()), ("BathShampooBottles", ws(-.2, .455, 0), ws.yaw())],
         [("BathSoapDispenser", ws(.3, .86, -.06), 0), ("BathShampooBottles", tub(.6, .62, .33), 0),
          ("BathCottonJar", ml(.18, 0, -.08), 0), ("BathSlippers", (-1.05, F, .1), -20),
-         ("BathBombs", sh(.1, 1.255, 0), 0), ("BathToothMug", tub(-.66, .62, .16), 0),
+         ("BathBombs", sh(.1, 1.255, 0), 0), ("BathToothMug", tub(-.66, .62, .2), 0),
          ("BathSponge", tub(.76, .62, -.05), 90), ("BathComb", ws(-.1, .455, -.1), 10),
          ("BathTowelStackCoral", sh(.05, 1.615, 0), sh.yaw()), ("BathCottonJar", wc(.12, .85, .18), 0)],
         [("BathShampooBottles", tub(.6, .62, .33), 0), ("BathToothMug", ws(.36, .86, .14), 0),

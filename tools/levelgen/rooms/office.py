@@ -304,7 +304,7 @@ def build(level):
 
     staplers = [("desk L", 20), ("desk back R", 100), ("chair", ch.yaw(90)),
                 ("credenza top", 0), ("credenza mid R", 180), ("credenza low L", 0), ("sill L", 0), ("shelf 2", 90),
-                ("shelf 4", 90), ("bookcase top", 45), ("cabinet top", fc.yaw(90)), ("table", 30),
+                ("shelf 4", 90), ("bookcase top", 45), ("table", 30),
                 ("floor by cooler", 140), ("under desk", 200)]
     for where, yaw in staplers:
         r.candidate(0, "stapler", spot[where], yaw, where=where)
