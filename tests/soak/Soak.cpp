@@ -2,9 +2,10 @@
 // holds; every load of a scene must hold what its first load held (resources and decoded sounds:
 // once every scene has loaded), and resident memory after the last level stays within 5 % of
 // after level 100. With `window` the frames are drawn offscreen too, and what the renderer holds
-// on the GPU may never rise above what it held during the first two loads of every scene (copies
-// a scene no longer uses are freed some frames later, so the counts at a load depend on the scene
-// before it).
+// on the GPU may never rise to twice what it held at any of the first two loads of every scene:
+// copies a scene no longer uses are freed some frames later, so a load holds its own and part of
+// the scene before it, as much as that scene happened to last; a leak of one copy per load soon
+// passes the bound.
 //   soak LEVELS [window]
 #include <algorithm>
 #include <cstdio>
@@ -50,7 +51,8 @@ struct Counts {
 };
 
 bool Above(const engine::GpuObjects& now, const engine::GpuObjects& ceiling) {
-    return now.textures > ceiling.textures || now.buffers > ceiling.buffers || now.programs > ceiling.programs;
+    return now.textures >= 2 * ceiling.textures || now.buffers >= 2 * ceiling.buffers ||
+           now.programs >= 2 * ceiling.programs;
 }
 
 void Raise(engine::GpuObjects& ceiling, const engine::GpuObjects& now) {
@@ -111,7 +113,7 @@ struct LoadProbe : engine::Behaviour {
             Raise(gpuCeiling, now.gpu);
         } else if (Above(now.gpu, gpuCeiling) && problems.size() < 10) {
             problems.push_back("load " + std::to_string(loads) + " of scene " + std::to_string(scene) + ": " +
-                               now.Text() + "; more on the GPU than in the first two loads of every scene");
+                               now.Text() + "; twice what the GPU held at the first two loads of every scene");
         }
         // A sort level fills its heap with a random number of each kind: nothing to hold it to.
         if (game::GameHandler::instance && game::GameHandler::instance->levelType == game::LevelType::SortObjects) return;
