@@ -76,10 +76,6 @@ MATERIALS = Registry("material", {
 })
 
 
-def material_files():
-    return {name: {"color": rgb + [1]} for name, rgb in MATERIALS.items()}
-
-
 # ---------------------------------------------------------------- composite meshes
 def P(shape, pos, size, slot=0, rot=None):
     part = {"shape": shape, "position": rnd(pos), "scale": rnd(scale_for(shape, size)), "slot": slot}

@@ -170,7 +170,7 @@ def main():
     used = used_materials([t.json() for t in FURNITURE.values()] + [candidate_template(k) for k in CANDIDATES] +
                           list(scenes.values()))
     for name in sorted(used):
-        write(f"materials/{name}.material.json", match.material(name))
+        write(f"materials/{name}.material.json", {"color": MATERIALS[name] + [1]})
     unused = set(MATERIALS) - used
     print(f"{len(scenes)} level scenes, {len(FURNITURE)} templates, {len(MESHES)} meshes, {len(used)} materials "
           f"(unused: {sorted(unused)})")

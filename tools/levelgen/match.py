@@ -5,19 +5,19 @@ import math
 from geom import rnd, scale_for
 from assets import MATERIALS, MESHES, P, mesh_bounds
 
-# Kinds a room's heap draws from: name -> (mesh, materials per slot, size factor).
-MATCH_MATERIALS = {
+# The heaps' own colours, in the registry every generator shares.
+MATERIALS.update({
     "DuckYellow": [0.99, 0.84, 0.18], "DuckBeak": [0.98, 0.52, 0.12], "Tyre": [0.14, 0.14, 0.16],
     "RocketWhite": [0.95, 0.95, 0.97], "DrumSkin": [0.97, 0.93, 0.84], "Crayon": [0.36, 0.30, 0.86],
     "BananaYellow": [0.98, 0.86, 0.32], "BananaTip": [0.40, 0.30, 0.16], "OrangePeel": [0.98, 0.56, 0.10],
     "EggShell": [0.97, 0.92, 0.84], "MugRed": [0.82, 0.22, 0.24],
     "Handle": [0.42, 0.28, 0.18], "Dough": [0.90, 0.68, 0.42], "Icing": [0.96, 0.56, 0.72],
     "Cheese": [0.99, 0.80, 0.30], "ToyRoomFloor": [0.62, 0.78, 0.88], "ToyRoomWall": [0.98, 0.90, 0.72],
-    "KitchenFloor": [0.86, 0.84, 0.80], "KitchenWall": [0.74, 0.86, 0.80], "Counter": [0.56, 0.42, 0.32],
+    "KitchenFloor": [0.86, 0.84, 0.80], "KitchenWall": [0.74, 0.86, 0.80],
     "StationBody": [0.30, 0.34, 0.44], "StationTop": [0.46, 0.52, 0.64], "Door": [0.96, 0.74, 0.28],
     "SeatMark": [0.40, 0.86, 0.56], "BoxRed": [0.86, 0.36, 0.32], "BoxBlueSort": [0.34, 0.54, 0.86],
     "BoxGreen": [0.38, 0.72, 0.42], "BoxYellow": [0.96, 0.78, 0.30], "Lid": [0.50, 0.40, 0.34],
-}
+})
 
 MESHES["ball"] = [P("sphere", (0, .2, 0), (.4, .4, .4), 0), P("torus", (0, .2, 0), (.405, .405, .405), 1, (90, 0, 0))]
 MESHES["block"] = [P("cube", (0, .16, 0), (.32, .32, .32), 0), P("cube", (0, .16, -.162), (.2, .2, .01), 1),
@@ -51,7 +51,7 @@ MESHES["donut"] = [P("torus", (0, .06, 0), (.34, .34, .34), 0), P("torus", (0, .
 MESHES["cheese"] = [P("cube", (0, .09, 0), (.34, .18, .24), 0), P("sphere", (.1, .12, -.122), (.05, .05, .01), 1),
                     P("sphere", (-.06, .06, -.122), (.04, .04, .01), 1)]
 
-MATCH_MATERIALS.update({
+MATERIALS.update({
     # the garden, the workshop, the bathroom and the laundry
     "HeapGrass": [0.50, 0.74, 0.40], "HeapFence": [0.86, 0.72, 0.52], "HeapHedge": [0.26, 0.54, 0.30],
     "HeapGnomeRed": [0.88, 0.20, 0.18], "HeapGnomeGreen": [0.26, 0.62, 0.30], "HeapGnomeCoat": [0.26, 0.40, 0.78],
@@ -493,7 +493,3 @@ def scene(level):
     """A match level scene for the curve entry `level`: `find` pairs to match against the clock."""
     title, kinds, floor, wall, background, dressing = SETS[level["room"]]
     return match_scene(title, kinds, floor, wall, background, level["find"], level["find"], level["time"], dressing)
-
-
-def material(name):
-    return {"color": (MATCH_MATERIALS.get(name) or MATERIALS[name]) + [1]}
